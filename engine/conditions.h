@@ -1,0 +1,41 @@
+// The calculation conditions: unit tables, ranges, the check of the three condition texts and
+// their conversion into SI units.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kinetics.h"
+
+namespace velmora {
+
+inline constexpr std::array<float, 3> Prs_factor{1.0f, 133.322f, 101325.0f};  // to Pa
+inline constexpr std::array<float, 2> Tmp_offset{0.0f, 273.15f};              // to K
+inline constexpr std::array<const char*, 3> Prs_unit_label{"Pa", "Torr", "atm"};
+inline constexpr std::array<const char*, 2> Tmp_unit_label{"K", "℃"};
+inline constexpr const char* Lng_unit_label = "m";
+
+enum CndtBox : int { kBoxPressure = 0, kBoxTemperature = 1, kBoxLength = 2 };
+
+struct CndtInput {
+    std::array<std::string, 3> text;  // UTF-8, as typed
+    std::array<bool, 3> enabled{};    // a box is in use exactly when it is enabled
+};
+
+// Accepted, or the box that was rejected with the title and message to show for it.
+struct CndtCheck {
+    bool ok = true;
+    int box = 0;
+    std::string title;  // "入力エラー" for an input message, "エラー" for a failure
+    std::string message;
+};
+
+CndtCheck Check_cndt(const CndtInput& input, std::int16_t Unit_tmp);
+
+// The conversion of checked texts into SI. A unit index outside its table is a failure.
+Expected<CalcCondition> To_condition(const CndtInput& input, std::int16_t Unit_prs,
+                                     std::int16_t Unit_tmp, bool knudsen_on);
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#include "display_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace velmora {
+
+namespace {
+
+struct Decimal {
+    std::string digits;  // significant digits, the first one non-zero
+    int exponent = 0;    // of the first digit
+};
+
+// The decimal digits of |value| to `significant` digits. With enough digits printf gives the
+// exact expansion of the binary value; fewer digits round it to nearest.
+Decimal Digits_of(double value, int significant) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+    Decimal d;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p) {
+        if (*p != '.') d.digits.push_back(*p);
+    }
+    d.exponent = *p ? std::atoi(p + 1) : 0;
+    return d;
+}
+
+std::string Exponent_text(int e) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    return buf;
+}
+
+}  // namespace
+
+std::string Format_result(float value) {
+    if (value == 0.0f) return "0.0000E+00";
+    // 121 digits hold the exact expansion of every float, so the rounding below sees the
+    // true value and a halfway case is recognised as exactly halfway.
+    Decimal d = Digits_of(value, 121);
+    std::string five = d.digits.substr(0, 5);
+    if (d.digits[5] >= '5') {  // at or above half a unit of the fifth digit: away from zero
+        int i = 4;
+        while (i >= 0 && five[i] == '9') five[i--] = '0';
+        if (i >= 0) {
+            ++five[i];
+        } else {
+            five = "10000";
+            ++d.exponent;
+        }
+    }
+    std::string out = value < 0 ? "-" : "";
+    out += five.substr(0, 1) + "." + five.substr(1) + "E" + Exponent_text(d.exponent);
+    return out;
+}
+
+std::string Molar_mass_text(double value) {
+    std::string out = value < 0 ? "-" : " ";
+    if (value == 0.0) return out + "0";
+    Decimal d = Digits_of(value, 15);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    const int e = d.exponent;
+    const std::string& g = d.digits;
+    if (e < -4 || e >= 15) {
+        out += g.substr(0, 1);
+        if (g.size() > 1) out += "." + g.substr(1);
+        return out + "E" + Exponent_text(e);
+    }
+    if (e < 0) return out + "." + std::string(-e - 1, '0') + g;
+    const size_t int_len = static_cast<size_t>(e) + 1;
+    if (g.size() <= int_len) return out + g + std::string(int_len - g.size(), '0');
+    return out + g.substr(0, int_len) + "." + g.substr(int_len);
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+// The system's own texts that more than one front end shows: titles and fixed messages.
+#pragma once
+
+namespace velmora::msg {
+
+inline constexpr const char* kTitleError = "エラー";
+inline constexpr const char* kTitleInput = "入力エラー";
+inline constexpr const char* kTitleRead = "リードエラー";
+
+inline constexpr const char* kOutOfRange = "範囲を越えています。";
+inline constexpr const char* kEnterValue = "値を入力してください。";
+inline constexpr const char* kEnterNumber = "数値を入力してください。";
+
+inline constexpr const char* kDbInvalid = "データベース'gasprop.csv'が不正です。";
+inline constexpr const char* kDbMissingOrInvalid =
+    "データベース'gasprop.csv'がないか、あるいは不正です。";
+inline constexpr const char* kNoMolecularData =
+    "データベース'gasprop.csv'に分子データが登録されていません。";
+
+// Descriptions of arithmetic and lookup failures, shown under kTitleError.
+inline constexpr const char* kDivisionByZero = "0 で除算しました。";
+inline constexpr const char* kOverflow = "オーバーフローしました。";
+inline constexpr const char* kRootOfNegative = "負の数の平方根は計算できません。";
+inline constexpr const char* kPowerOfNegative = "負の数の非整数乗は計算できません。";
+inline constexpr const char* kNotANumber = "数値に変換できない値です。";
+inline constexpr const char* kIndexOutOfRange = "インデックスが有効範囲にありません。";
+inline constexpr const char* kMolarMassNotNumber = "分子量が数値ではありません。";
+
+}  // namespace velmora::msg

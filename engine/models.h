@@ -1,0 +1,28 @@
+// Viscosity and effective collision diameter of one gas, by the first model its row supports:
+// Lennard-Jones, reference viscosity, hard sphere.
+#pragma once
+
+#include "failure.h"
+#include "gas_record.h"
+
+namespace velmora {
+
+struct VisDia {
+    float mu = 0.0f;     // Pa s; 0 when not wanted from the hard-sphere model
+    float d_eff = 0.0f;  // m
+};
+
+enum class Model { LennardJones, ReferenceViscosity, HardSphere, None };
+
+Model Model_of(const GasRecord& gas);
+
+// The molar mass as a number; a text that is no number is an arithmetic failure.
+double Molar_mass_number(const MolarMass& m);
+
+// Chapman-Enskog viscosity from sigma and epsilon/k. Raises ArithmeticError.
+float Calc_vis_lj(const GasRecord& gas, float T);
+
+// Raises ArithmeticError; the failure no molecular data comes back as a value.
+Expected<VisDia> Calc_vis_dia(const GasRecord& gas, float T, bool want_viscosity);
+
+}  // namespace velmora
