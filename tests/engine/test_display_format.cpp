@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "display_format.h"
+
+using velmora::Format_result;
+using velmora::Molar_mass_text;
+
+TEST(FormatResult, FiveSignificantDigitsFromTheExactBinaryValue) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0f, "0.0000E+00"},
+        {1.0f, "1.0000E+00"},
+        {4.9794e-5f, "4.9794E-05"},
+        {9.5651e6f, "9.5651E+06"},
+        {-2.5f, "-2.5000E+00"},
+        // Exactly halfway at the fifth digit: away from zero, not to even.
+        {100005.0f, "1.0001E+05"},
+        {100025.0f, "1.0003E+05"},
+        {1.03125f, "1.0313E+00"},
+        {-1.03125f, "-1.0313E+00"},
+        {std::nextafter(100005.0f, 0.0f), "1.0000E+05"},
+        // The carry reaches the exponent.
+        {999995.0f, "1.0000E+06"},
+        {9.99994e-3f, "9.9999E-03"},
+        {FLT_MAX, "3.4028E+38"},
+        {FLT_TRUE_MIN, "1.4013E-45"},
+        {1e-10f, "1.0000E-10"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Format_result(c.value), c.text) << c.value;
+}
+
+TEST(MolarMassText, LikeTheNumberTextOfTheLabel) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {44.1, " 44.1"},         {28.0, " 28"},
+        {39.9, " 39.9"},         {0.5, " .5"},
+        {-1.25, "-1.25"},        {0.0, " 0"},
+        {0.0001, " .0001"},      {0.00001, " 1E-05"},
+        {1.5e-7, " 1.5E-07"},    {999999999999999.0, " 999999999999999"},
+        {1e15, " 1E+15"},        {1.2345678901234567, " 1.23456789012346"},
+        {28.01348, " 28.01348"}, {1e300, " 1E+300"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Molar_mass_text(c.value), c.text) << c.value;
+}
