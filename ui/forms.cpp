@@ -1,0 +1,183 @@
+// The forms layer's real desktop: conversions, colours, font mapping, and the default seams.
+#include "forms.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPalette>
+#include <QProcess>
+#include <QScreen>
+#include <QTranslator>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+
+namespace velmora::forms {
+
+double Twips_per_pixel() {
+    double dpi = 96.0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        dpi = screen->logicalDotsPerInchX();
+    }
+    if (dpi <= 0.0) dpi = 96.0;
+    return 1440.0 / dpi;
+}
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / Twips_per_pixel())); }
+
+float Twips(int pixels) { return static_cast<float>(pixels * Twips_per_pixel()); }
+
+QRect Twips_rect(double left, double top, double width, double height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+namespace {
+
+// Background roles a box or list paints with; a closed drop-down list uses Button.
+void Paint_roles(QPalette& pal, const QColor& color) {
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, color);
+        pal.setColor(group, QPalette::Button, color);
+        pal.setColor(group, QPalette::Window, color);
+    }
+}
+
+}  // namespace
+
+void Set_back_color(QWidget* w, const QColor& color) {
+    QPalette pal = w->palette();
+    Paint_roles(pal, color);
+    w->setPalette(pal);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setAutoFillBackground(true);
+}
+
+void Set_standard_back_color(QWidget* w) {
+    // The widget's own palette before any colour was set: the style's palette for its kind.
+    w->setPalette(QPalette());
+    w->setAutoFillBackground(false);
+}
+
+QColor Back_color(const QWidget* w) { return w->palette().color(QPalette::Base); }
+
+QFont Form_font(double point_size) {
+    QFont font(QString::fromUtf8(kFontName));
+    font.setPointSizeF(point_size);
+    return font;
+}
+
+void Install_platform(QApplication& app) {
+    QFont::insertSubstitutions(QString::fromUtf8(kFontName),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+    app.setFont(Form_font());
+}
+
+namespace {
+
+void Real_message(const QString& text, const QString& title, MsgIcon icon) {
+    QMessageBox::Icon qicon = QMessageBox::Critical;
+    switch (icon) {
+        case MsgIcon::Error:
+            qicon = QMessageBox::Critical;
+            break;
+        case MsgIcon::Warning:
+            qicon = QMessageBox::Warning;
+            break;
+        case MsgIcon::Information:
+            qicon = QMessageBox::Information;
+            break;
+    }
+    QMessageBox box(qicon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+std::optional<QString> Real_save_dialog(QWidget* parent, const SaveRequest& request) {
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(request.filters);
+    if (request.filter_index >= 1 && request.filter_index <= request.filters.size()) {
+        dialog.selectNameFilter(request.filters.at(request.filter_index - 1));
+    }
+    dialog.setDefaultSuffix(request.default_suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+    if (!request.initial_path.isEmpty()) dialog.selectFile(request.initial_path);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+LaunchOutcome Real_launcher(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("xdg-open"), {path});
+    if (!process.waitForStarted(3000)) return {false, 0};
+    if (!process.waitForFinished(5000)) {
+        // Still busy handing the file over: the desktop took it.
+        return {true, 0};
+    }
+    if (process.exitStatus() != QProcess::NormalExit) return {false, 0};
+    return {true, process.exitCode()};
+}
+
+bool Real_start_process(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+// Held until the process ends: the mark that this instance runs.
+std::unique_ptr<QLockFile>& Instance_lock() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+bool Real_other_instance(const QString& program_path) {
+    if (Instance_lock()) return false;
+    const QByteArray hash =
+        QCryptographicHash::hash(program_path.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QString name = QDir::temp().filePath(
+        QStringLiteral("velmora-%1.lock").arg(QString::fromLatin1(hash.left(16))));
+    auto lock = std::make_unique<QLockFile>(name);
+    lock->setStaleLockTime(0);  // only a lock whose process is gone counts as stale
+    if (!lock->tryLock(0)) return true;
+    Instance_lock() = std::move(lock);
+    return false;
+}
+
+}  // namespace
+
+Seams Real_platform() {
+    Seams s;
+    s.message = Real_message;
+    s.modal = [](QDialog& dialog) { return dialog.exec(); };
+    s.save_dialog = Real_save_dialog;
+    s.launcher = Real_launcher;
+    s.start_process = Real_start_process;
+    s.clock = [] { return QDateTime::currentDateTime(); };
+    s.other_instance = Real_other_instance;
+    return s;
+}
+
+Seams& Platform() {
+    static Seams seams = Real_platform();
+    return seams;
+}
+
+void Show_msg(const QString& text, const QString& title, MsgIcon icon) {
+    Platform().message(text, title, icon);
+}
+
+int Show_modal(QDialog& dialog) { return Platform().modal(dialog); }
+
+}  // namespace velmora::forms

@@ -1,0 +1,92 @@
+// The forms layer: what the windows take from the desktop (twips, background colours, the
+// window font, message boxes, modal showing, the Save dialog, the clock, document launching,
+// process starting, the other-instance test). Tests replace the seams with recorders.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include "settings/message.h"
+
+class QApplication;
+class QDialog;
+class QWidget;
+
+namespace velmora::forms {
+
+// ---- twips: 1440 to the inch, converted with the primary screen's logical DPI ----------
+double Twips_per_pixel();  // 15 at 96 dpi
+int Px(double twips);      // twips to pixels, rounded
+float Twips(int pixels);   // pixels to twips
+QRect Twips_rect(double left, double top, double width, double height);
+
+// ---- backgrounds ------------------------------------------------------------------------
+inline const QColor kWhite{255, 255, 255};  // a box whose item is on
+inline const QColor kGray{192, 192, 192};   // a box whose item is off, or the lock
+// Paints the box or list (every colour group, enabled or not) in `color`.
+void Set_back_color(QWidget* w, const QColor& color);
+// Back to the standard window background of its kind.
+void Set_standard_back_color(QWidget* w);
+// The colour the box is painted in now.
+QColor Back_color(const QWidget* w);
+
+// ---- the window font --------------------------------------------------------------------
+inline constexpr const char* kFontName = "ＭＳ Ｐゴシック";
+QFont Form_font(double point_size = 9.75);
+// Maps the layout's font onto IPAPGothic (then Noto Sans CJK JP) and loads qtbase_ja so
+// the standard buttons and dialogs read in Japanese. Once, before the first window.
+void Install_platform(QApplication& app);
+
+// ---- seams ------------------------------------------------------------------------------
+// What the Save dialog is asked to do; `initial_path` is the last confirmed path.
+struct SaveRequest {
+    QString title;
+    QStringList filters;   // "テキスト(*.txt)", "すべて(*.*)"
+    int filter_index = 1;  // from 1
+    QString default_suffix;
+    bool confirm_overwrite = true;
+    QString initial_path;
+};
+
+// xdg-open's answer: started == false when the program could not be run at all.
+struct LaunchOutcome {
+    bool started = false;
+    int exit_code = 0;
+};
+
+struct Seams {
+    // Every message box of the program.
+    std::function<void(const QString& text, const QString& title, MsgIcon icon)> message;
+    // Shows a dialog modally and returns its result code (QDialog::Accepted / Rejected).
+    std::function<int(QDialog& dialog)> modal;
+    // The chosen full path, or nullopt when cancelled.
+    std::function<std::optional<QString>(QWidget* parent, const SaveRequest& request)> save_dialog;
+    // Hands a document to the desktop (xdg-open FILE), waited for a few seconds.
+    std::function<LaunchOutcome(const QString& path)> launcher;
+    // Starts a program detached; false when it could not be started.
+    std::function<bool(const QString& program, const QStringList& arguments)> start_process;
+    // The local date and time now.
+    std::function<QDateTime()> clock;
+    // True when another instance of the program at `program_path` is running. The first
+    // answer false keeps this instance marked as running until it ends.
+    std::function<bool(const QString& program_path)> other_instance;
+};
+
+// The seams in force; the defaults talk to the real desktop.
+Seams& Platform();
+// The real desktop's seams, for restoring after a test.
+Seams Real_platform();
+
+// The one way to show a message: a modal box with an OK button.
+void Show_msg(const QString& text, const QString& title, MsgIcon icon);
+// Shows `dialog` through the modal seam.
+int Show_modal(QDialog& dialog);
+
+}  // namespace velmora::forms
