@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <stdexcept>
+#include <vector>
 
 #include "open_doc.h"
 #include "xdg_launcher.h"
@@ -115,6 +116,31 @@ TEST_F(LauncherFolder, MissingOpenerLetsTheDatabaseCommandStartTheEditor) {
     EXPECT_FALSE(Database_open(launcher, dir + QLatin1Char('/'), win_dir));
     EXPECT_EQ(Wait_for_lines(log).mid(0, 2),
               (QStringList{QStringLiteral("1"), dir + QStringLiteral("/gasprop.csv")}));
+}
+
+// The seam-driven launcher: the file checks come before the opener, whose answer is mapped.
+TEST_F(LauncherFolder, FunctionLauncherChecksTheFileThenMapsTheOpenersAnswer) {
+    const QString doc = Write(QStringLiteral("gasprop.csv"), "name\r\n");
+    std::vector<QString> calls;
+    OpenerOutcome answer;
+    FunctionLauncher launcher(
+        [&](const QString& p) {
+            calls.push_back(p);
+            return answer;
+        },
+        [](const QString&, const QStringList&) { return true; });
+
+    EXPECT_EQ(launcher.Shell_open(dir + QStringLiteral("/gone.csv")), 2);
+    EXPECT_EQ(launcher.Shell_open(dir + QStringLiteral("/gone/gasprop.csv")), 3);
+    EXPECT_TRUE(calls.empty());
+
+    answer = {true, 0};
+    EXPECT_EQ(launcher.Shell_open(doc), 33);
+    answer = {true, 3};
+    EXPECT_EQ(launcher.Shell_open(doc), 31);
+    answer = {false, 0};
+    EXPECT_THROW(launcher.Shell_open(doc), std::runtime_error);
+    EXPECT_EQ(calls, std::vector<QString>(3, doc));
 }
 
 // Paths that a shell would split, expand or run: each reaches the editor whole, and nothing
