@@ -1,0 +1,41 @@
+// Whole-file reading and the UTF-8 / CP932 decision for the database text.
+#include "db_text.h"
+
+#include <QByteArrayView>
+#include <QStringDecoder>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::optional<std::string> Read_whole_file(const std::string& path_utf8) {
+    std::ifstream in(std::filesystem::u8path(path_utf8), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Decode_db_text(std::string_view bytes) {
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (view.isValidUtf8()) {
+        if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
+        return std::string(bytes);
+    }
+    // Stateless, so that a lead byte cut off by the end of the file counts as an error instead
+    // of waiting in the decoder for a trail byte that never comes.
+    QStringDecoder cp932("CP932", QStringDecoder::Flag::Stateless);
+    if (!cp932.isValid()) return std::nullopt;
+    const QString text = cp932.decode(view);
+    if (cp932.hasError()) return std::nullopt;
+    return text.toStdString();
+}
+
+}  // namespace velmora
