@@ -1,0 +1,26 @@
+// Atomic replacement of a whole file through QSaveFile.
+#include "file_replace.h"
+
+#include <QSaveFile>
+
+namespace velmora {
+
+std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes) {
+    // QSaveFile writes beside the target and renames only on a complete commit, so a full disk
+    // or a crash leaves the old file whole. It also refuses an existing file that is not
+    // writable: a read-only file in a writable folder is never replaced behind its back.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    // commit() does not look at a failure of its own final flush (Qt 6.4 renames a file cut
+    // short by a full disk), so the data is flushed and checked here first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        QString why = file.errorString();
+        file.cancelWriting();
+        file.commit();  // discards the temporary file
+        return why;
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+// Read_ini and Write_ini: the nine keys of section "QTR" against the settings and the window.
+#include "ini.h"
+
+#include <cmath>
+#include <exception>
+
+#include "failure.h"
+#include "messages.h"
+#include "number_text.h"
+#include "profile.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kFallbackEdge = 10.0f;  // twips, where the window goes when reading fails
+
+const QString kSection = QString::fromLatin1(kIniSection);
+
+QString Key(int i) { return QString::fromLatin1(kIniKeys[i]); }
+
+// Reads key `i` into its setting or onto the window; false on a failure that stops reading.
+bool Read_key(int i, const QString& ini_path, Settings& settings, WindowPosition& window) {
+    const QString text = Cut_null(Profile_read(ini_path, kSection, Key(i)));
+    const NumberTextD number = Leading_number(text.toStdString());
+    if (number.overflow) return false;
+    if (i < kSettingKeys) {
+        // Ties go to the even integer (1.5 and 2.5 both give 2) in the default rounding mode.
+        const double whole = std::nearbyint(number.value);
+        if (whole < -32768.0 || whole > 32767.0) return false;
+        Setting_at(settings, i) = static_cast<std::int16_t>(whole);
+        return true;
+    }
+    const float edge = static_cast<float>(number.value);
+    if (!std::isfinite(edge)) return false;  // beyond the float range
+    return i == kKeyWindowLeft ? window.Move_left_twips(edge) : window.Move_top_twips(edge);
+}
+
+// A 32-bit position as the file holds it: at most 7 significant digits, a whole number
+// without a point ("1500", "-30000", "1234.5").
+QString Position_text(float twips) {
+    if (!std::isfinite(twips)) throw ArithmeticError(msg::kOverflow);
+    if (twips == 0.0f) twips = 0.0f;  // no "-0"
+    return QString::number(static_cast<double>(twips), 'G', 7);
+}
+
+}  // namespace
+
+void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& window) {
+    for (int i = 0; i < static_cast<int>(kIniKeys.size()); ++i) {
+        if (!Read_key(i, ini_path, settings, window)) {
+            window.Move_left_twips(kFallbackEdge);
+            window.Move_top_twips(kFallbackEdge);
+            return;
+        }
+    }
+}
+
+void Write_ini(const Settings& settings, const QString& ini_path, const WindowPosition& window,
+               const MessageFn& show_msg) {
+    try {
+        // Every text is made before the first key is written, so a failure here leaves the
+        // file as it was.
+        std::array<QString, kIniKeys.size()> texts;
+        for (int i = 0; i < kSettingKeys; ++i) texts[i] = QString::number(Setting_at(settings, i));
+        texts[kKeyWindowLeft] = Position_text(window.Left_twips());
+        texts[kKeyWindowTop] = Position_text(window.Top_twips());
+        // A file or folder that cannot be written refuses every key alike; the outcome of a
+        // single key is not looked at.
+        for (size_t i = 0; i < kIniKeys.size(); ++i) {
+            Profile_write(ini_path, kSection, Key(static_cast<int>(i)), texts[i]);
+        }
+    } catch (const std::exception& e) {
+        if (show_msg) {
+            show_msg(QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),
+                     MsgIcon::Error);
+        }
+    }
+}
+
+}  // namespace velmora

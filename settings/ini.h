@@ -1,0 +1,23 @@
+// Reading the settings and the window position from the settings file at startup, and
+// writing them back.
+#pragma once
+
+#include <QString>
+
+#include "message.h"
+#include "settings.h"
+#include "window_position.h"
+
+namespace velmora {
+
+// Sets the seven settings from the file and moves the window to the stored position. A value
+// out of the 16-bit range, a number too large to read, or a position the window refuses
+// stops reading and puts the window at 10, 10. Shows nothing.
+void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& window);
+
+// Writes the nine keys, the position taken from the window now. A file or folder that cannot
+// be written is left as it was without a word; any other failure is shown through `show_msg`.
+void Write_ini(const Settings& settings, const QString& ini_path, const WindowPosition& window,
+               const MessageFn& show_msg);
+
+}  // namespace velmora

@@ -1,0 +1,64 @@
+// The settings file's reader and writer over whole-file reads and atomic replacement.
+#include "profile.h"
+
+#include <optional>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "file_replace.h"
+#include "profile_text.h"
+
+namespace velmora {
+
+namespace {
+
+// The reader hands back at most this many characters of a value, as from a buffer of 50.
+constexpr qsizetype kMaxValue = 49;
+
+// The whole file; nullopt when it exists but cannot be read (so it must not be rewritten).
+std::optional<QByteArray> Read_whole(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+bool Holds_line_break(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+}  // namespace
+
+QString Profile_read(const QString& path, const QString& section, const QString& key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString value = Profile_value(file.readAll(), section, key);
+    if (value.size() > kMaxValue) {
+        qsizetype keep = kMaxValue;
+        if (value[keep - 1].isHighSurrogate()) --keep;  // never half a character
+        value.truncate(keep);
+    }
+    return value;
+}
+
+bool Profile_write(const QString& path, const QString& section, const QString& key,
+                   const QString& value) {
+    // A line break would make a second line out of one value.
+    if (Holds_line_break(section) || Holds_line_break(key) || Holds_line_break(value) ||
+        key.contains(QLatin1Char('='))) {
+        return false;
+    }
+    const std::optional<QByteArray> old = Read_whole(path);
+    if (!old) return false;
+    const QByteArray updated = Profile_with(*old, section, key, value);
+    if (updated == *old && QFileInfo::exists(path)) return true;  // nothing to change
+    return !Replace_file(path, updated).has_value();
+}
+
+QString Cut_null(const QString& text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
+}
+
+}  // namespace velmora

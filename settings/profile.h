@@ -1,0 +1,23 @@
+// The profile (ini) file reader and writer of the settings file, and Cut_null.
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// The value of `key` in `section`: names match regardless of letter case; the text after the
+// first "=", blanks trimmed and one pair of enclosing quotes removed, at most 49 characters.
+// The empty text when the file, the section or the key is missing.
+QString Profile_read(const QString& path, const QString& section, const QString& key);
+
+// Sets `key` in `section` to `value`: an existing key's line in place, a missing key after
+// the last key of its section, a missing section at the end of the file, a missing file
+// created. Every other line stays byte for byte. The file is replaced atomically; false when
+// it could not be written, and then it is left exactly as it was.
+bool Profile_write(const QString& path, const QString& section, const QString& key,
+                   const QString& value);
+
+// The part of `text` before its first NUL character, or the whole text.
+QString Cut_null(const QString& text);
+
+}  // namespace velmora

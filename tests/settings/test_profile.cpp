@@ -1,0 +1,146 @@
+// The profile reader and writer on small files: what is read, and the whole file after a write.
+#include <gtest/gtest.h>
+
+#include "profile.h"
+#include "qt_print.h"
+#include "temp_folder.h"
+
+using velmora::Cut_null;
+using velmora::Profile_read;
+using velmora::Profile_write;
+using velmora::test::TempFolder;
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    QByteArray file;
+    const char* section;
+    const char* key;
+    QString expected;
+};
+
+TEST(ProfileRead, FollowsTheReadingRules) {
+    const QString fifty = QString(48, QLatin1Char('7')) + QStringLiteral("89");
+    const ReadCase cases[] = {
+        {"plain", "[QTR]\r\nUnitPressure=1\r\n", "QTR", "UnitPressure", "1"},
+        {"section and key in other case", "[qtr]\r\nunitPRESSURE=2\r\n", "QTR", "UnitPressure",
+         "2"},
+        {"blanks around names and value", "  [ QTR ]  \r\n \tUnitPressure \t=  3 \t\r\n", "QTR",
+         "UnitPressure", "3"},
+        {"double quotes", "[QTR]\r\nA=\"4\"\r\n", "QTR", "A", "4"},
+        {"single quotes", "[QTR]\r\nA='5'\r\n", "QTR", "A", "5"},
+        {"blanks inside quotes stay", "[QTR]\r\nA=\" 6 \"\r\n", "QTR", "A", " 6 "},
+        {"one pair of quotes only", "[QTR]\r\nA=\"\"7\"\"\r\n", "QTR", "A", "\"7\""},
+        {"quotes that do not match", "[QTR]\r\nA=\"8'\r\n", "QTR", "A", "\"8'"},
+        {"a lone quote", "[QTR]\r\nA=\"\r\n", "QTR", "A", "\""},
+        {"value after the first equals sign", "[QTR]\r\nA=b=c\r\n", "QTR", "A", "b=c"},
+        {"at most 49 characters", "[QTR]\r\nA=" + fifty.toLatin1() + "\r\n", "QTR", "A",
+         fifty.left(49)},
+        {"49 characters after the quotes go", "[QTR]\r\nA=\"" + fifty.toLatin1() + "\"\r\n", "QTR",
+         "A", fifty.left(49)},
+        {"empty value", "[QTR]\r\nA=\r\n", "QTR", "A", ""},
+        {"key without equals sign", "[QTR]\r\nA\r\n", "QTR", "A", ""},
+        {"missing key", "[QTR]\r\nB=1\r\n", "QTR", "A", ""},
+        {"missing section", "[Other]\r\nA=1\r\n", "QTR", "A", ""},
+        {"key of another section", "[QTR]\r\nB=1\r\n[Other]\r\nA=1\r\n", "QTR", "A", ""},
+        {"key before any section", "A=1\r\n[QTR]\r\nB=1\r\n", "QTR", "A", ""},
+        {"commented key", "[QTR]\r\n;A=1\r\n", "QTR", "A", ""},
+        {"header without closing bracket", "[QTR\r\nA=1\r\n", "QTR", "A", ""},
+        {"text after the closing bracket", "[QTR] ; settings\r\nA=9\r\n", "QTR", "A", "9"},
+        {"first of two equal keys", "[QTR]\r\nA=1\r\na=2\r\n", "QTR", "A", "1"},
+        {"LF line ends", "[QTR]\nA=1\nB=2\n", "QTR", "B", "2"},
+        {"last line without line end", "[QTR]\r\nA=12", "QTR", "A", "12"},
+        {"byte order mark", "\xEF\xBB\xBF[QTR]\r\nA=3\r\n", "QTR", "A", "3"},
+        {"empty file", "", "QTR", "A", ""},
+    };
+    for (const ReadCase& c : cases) {
+        TempFolder folder;
+        folder.Write("qtr.ini", c.file);
+        EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), c.section, c.key), c.expected) << c.name;
+    }
+}
+
+TEST(ProfileRead, MissingFileGivesTheEmptyText) {
+    TempFolder folder;
+    EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), "QTR", "A"), QString());
+}
+
+struct WriteCase {
+    const char* name;
+    std::optional<QByteArray> before;  // nullopt: no file
+    const char* key;
+    const char* value;
+    QByteArray after;
+};
+
+TEST(ProfileWrite, FollowsTheWritingRules) {
+    const WriteCase cases[] = {
+        {"missing file is created", std::nullopt, "A", "1", "[QTR]\r\nA=1\r\n"},
+        {"empty file", QByteArray(""), "A", "1", "[QTR]\r\nA=1\r\n"},
+        {"existing key in place, every other line kept",
+         "; my notes\r\n[Other]\r\nA=1\r\n[QTR]\r\nUnitPressure=0\r\nExtra=x\r\n\r\n[Tail]\r\n"
+         "B=2\r\n",
+         "UnitPressure", "2",
+         "; my notes\r\n[Other]\r\nA=1\r\n[QTR]\r\nUnitPressure=2\r\nExtra=x\r\n\r\n[Tail]\r\n"
+         "B=2\r\n"},
+        {"existing key keeps its spelling and indentation", "[qtr]\r\n  unitpressure = 0 \r\n",
+         "UnitPressure", "2", "[qtr]\r\n  unitpressure=2\r\n"},
+        {"existing key keeps its line end", "[QTR]\nA=1\nB=2\n", "A", "5", "[QTR]\nA=5\nB=2\n"},
+        {"existing key on a last line without line end", "[QTR]\r\nA=1", "A", "5",
+         "[QTR]\r\nA=5\r\n"},
+        {"first of two equal keys", "[QTR]\r\nA=1\r\nA=2\r\n", "A", "5", "[QTR]\r\nA=5\r\nA=2\r\n"},
+        {"missing key after the last key, ahead of blanks and comments",
+         "[QTR]\r\nA=1\r\n; b\r\n\r\n[Other]\r\nC=2\r\n", "B", "3",
+         "[QTR]\r\nA=1\r\nB=3\r\n; b\r\n\r\n[Other]\r\nC=2\r\n"},
+        {"missing key in an empty section", "[QTR]\r\n\r\n[Other]\r\n", "B", "3",
+         "[QTR]\r\nB=3\r\n\r\n[Other]\r\n"},
+        {"missing key after a last line without line end", "[QTR]\r\nA=1", "B", "3",
+         "[QTR]\r\nA=1\r\nB=3\r\n"},
+        {"missing section at the end", "[Other]\r\nC=2\r\n", "A", "1",
+         "[Other]\r\nC=2\r\n[QTR]\r\nA=1\r\n"},
+        {"missing section after a last line without line end", "[Other]\r\nC=2", "A", "1",
+         "[Other]\r\nC=2\r\n[QTR]\r\nA=1\r\n"},
+        {"keys before the first section are not the section's", "A=9\r\n", "A", "1",
+         "A=9\r\n[QTR]\r\nA=1\r\n"},
+        {"byte order mark stays", "\xEF\xBB\xBF[QTR]\r\nA=1\r\n", "A", "2",
+         "\xEF\xBB\xBF[QTR]\r\nA=2\r\n"},
+        {"bytes of other sections untouched, even when not UTF-8",
+         "[\x8A\x82]\r\nX=\x82\xA0\r\n[QTR]\r\nA=1\r\n", "A", "2",
+         "[\x8A\x82]\r\nX=\x82\xA0\r\n[QTR]\r\nA=2\r\n"},
+    };
+    for (const WriteCase& c : cases) {
+        TempFolder folder;
+        if (c.before) folder.Write("qtr.ini", *c.before);
+        EXPECT_TRUE(Profile_write(folder.Path("qtr.ini"), "QTR", c.key, c.value)) << c.name;
+        EXPECT_EQ(folder.Read("qtr.ini"), c.after) << c.name;
+        EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), "QTR", c.key), c.value) << c.name;
+        EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"}) << c.name;
+    }
+}
+
+TEST(ProfileWrite, RefusesALineBreakInAValue) {
+    TempFolder folder;
+    folder.Write("qtr.ini", "[QTR]\r\nA=1\r\n");
+    EXPECT_FALSE(Profile_write(folder.Path("qtr.ini"), "QTR", "A", "2\r\nB=3"));
+    EXPECT_EQ(folder.Read("qtr.ini"), "[QTR]\r\nA=1\r\n");
+}
+
+TEST(ProfileWrite, MissingFolderWritesNothing) {
+    TempFolder folder;
+    EXPECT_FALSE(Profile_write(folder.Path("none/qtr.ini"), "QTR", "A", "1"));
+    EXPECT_TRUE(folder.Entries().isEmpty());
+}
+
+TEST(CutNull, CutsAtTheFirstNul) {
+    const std::pair<QString, QString> cases[] = {
+        {"abc", "abc"},
+        {QString::fromUtf16(u"12\0  ", 5), "12"},
+        {QString::fromUtf16(u"\0x", 2), ""},
+        {QString::fromUtf16(u"a\0b\0", 4), "a"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Cut_null(text), expected) << text.size();
+}
+
+}  // namespace

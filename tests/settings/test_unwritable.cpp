@@ -1,0 +1,89 @@
+// Settings files that cannot be written: a read-only file, a folder without write permission
+// and a write cut short as on a full disk all leave the file exactly as it was. The writing
+// runs in a child process without root's rights, since root passes every permission check.
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "ini.h"
+#include "ini_files.h"
+#include "message_recorder.h"
+#include "profile.h"
+#include "qt_print.h"
+#include "recording_window.h"
+#include "temp_folder.h"
+
+using velmora::Profile_write;
+using velmora::Read_ini;
+using velmora::Settings;
+using velmora::Write_ini;
+using namespace velmora::test;
+
+namespace {
+
+// What the child found, as its exit code.
+enum ChildResult { kAsExpected = 0, kReadWrong = 1, kMessageShown = 2, kControlNotWritten = 3 };
+
+// Reads the first-run file, then writes other settings to it and to a control file beside it.
+int Read_then_write(const TempFolder& folder) {
+    Settings settings;
+    RecordingWindow window;
+    Read_ini(settings, folder.Path("qtr.ini"), window);
+    if (Values(settings) != Values(First_run_settings()) || window.left != 1500.0f) {
+        return kReadWrong;
+    }
+    MessageRecorder messages;
+    settings.Unit_prs = 2;
+    window.left = 300;
+    Write_ini(settings, folder.Path("qtr.ini"), window, messages.Fn());
+    Write_ini(settings, folder.Path("control.ini"), window, messages.Fn());
+    if (!messages.shown.empty()) return kMessageShown;
+    if (!QFile::exists(folder.Path("control.ini"))) return kControlNotWritten;
+    return kAsExpected;
+}
+
+int Run_unprivileged(const std::function<int()>& body) {
+    return Run_in_child(body, ChildOptions{true, -1});
+}
+
+TEST(UnwritableSettings, ReadOnlyFileIsReadAndLeftUntouched) {
+    TempFolder folder;
+    folder.Write("qtr.ini", kFirstRunFile, 0444);
+    const int rc = Run_unprivileged([&] { return Read_then_write(folder); });
+    if (rc == kChildCannotDrop) GTEST_SKIP() << "the child could not give up root's rights";
+    EXPECT_EQ(rc, kAsExpected);
+    EXPECT_EQ(folder.Read("qtr.ini"), kFirstRunFile);
+    // The control file shows that the folder took writes; nothing else was left in it.
+    EXPECT_EQ(folder.Entries(), (QStringList{"control.ini", "qtr.ini"}));
+}
+
+TEST(UnwritableSettings, FolderWithoutWritePermissionIsLeftAlone) {
+    TempFolder folder;
+    folder.Write("qtr.ini", kFirstRunFile, 0666);
+    TempFolder::Set_mode(folder.Dir(), 0555);
+    const int rc = Run_unprivileged([&] {
+        MessageRecorder messages;
+        RecordingWindow window;
+        Settings settings{0, 1, 0, 2, 1, 1, 0};
+        Write_ini(settings, folder.Path("qtr.ini"), window, messages.Fn());
+        Write_ini(settings, folder.Path("new.ini"), window, messages.Fn());
+        return messages.shown.empty() ? kAsExpected : kMessageShown;
+    });
+    if (rc == kChildCannotDrop) GTEST_SKIP() << "the child could not give up root's rights";
+    EXPECT_EQ(rc, kAsExpected);
+    EXPECT_EQ(folder.Read("qtr.ini"), kFirstRunFile);
+    EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
+}
+
+TEST(UnwritableSettings, WriteCutShortLeavesTheOldFileWhole) {
+    TempFolder folder;
+    folder.Write("qtr.ini", kFirstRunFile);
+    // Room for less than the file: every rewrite fails part of the way.
+    const int rc = Run_in_child(
+        [&] { return Profile_write(folder.Path("qtr.ini"), "QTR", "UnitPressure", "2") ? 1 : 0; },
+        ChildOptions{false, 64});
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(folder.Read("qtr.ini"), kFirstRunFile);
+    EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
+}
+
+}  // namespace
