@@ -1,0 +1,66 @@
+// The report's lines in their order, and Save_rslt.
+#include "report.h"
+
+#include <algorithm>
+
+#include "display_format.h"
+#include "file_replace.h"
+#include "profile.h"
+#include "velmora_version.h"
+
+namespace velmora {
+
+namespace {
+
+QString Condition_line(const QString& caption, const QString& unit, const QString& text) {
+    return Cut_last(caption) + QLatin1Char('(') + unit + QStringLiteral("): ") + Cut_null(text);
+}
+
+QString Gas_line(const QString& caption, const QString& name) {
+    return Cut_last(caption) + QStringLiteral(": ") + Cut_null(name);
+}
+
+QString Result_line(const QString& caption, const QString& unit, float value) {
+    return Cut_last(caption) + QLatin1Char('(') + unit + QStringLiteral("): ") +
+           QString::fromStdString(Format_result(value));
+}
+
+}  // namespace
+
+QString Cut_last(const QString& text) {
+    qsizetype keep = text.size() - 1;
+    if (keep > 0 && text[keep].isLowSurrogate() && text[keep - 1].isHighSurrogate()) --keep;
+    return text.left(std::max<qsizetype>(keep, 0));
+}
+
+QString Report_title_line() {
+    return QString::fromUtf8(kAppTitle) + QStringLiteral("  Version ") +
+           QString::number(kVersionMajor) + QLatin1Char('.') + QString::number(kVersionMinor) +
+           QString::number(kVersionRevision);
+}
+
+QStringList Report_lines(const ReportState& s, const QDateTime& now) {
+    const CalcResult& r = s.result;
+    QStringList lines;
+    lines << Report_title_line() << now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) << QString()
+          << QStringLiteral("[計算条件]");
+    lines << Gas_line(s.Lbl_gasA, s.Gas_a_name);
+    lines << Condition_line(s.Lbl_prs, s.Lbl_unit_prs, s.Txt_cndt[0]);
+    lines << Condition_line(s.Lbl_tmp, s.Lbl_unit_tmp, s.Txt_cndt[1]);
+    if (s.Flg_kn == 1) lines << Condition_line(s.Lbl_lng, s.Lbl_unit_lng, s.Txt_cndt[2]);
+    if (s.Flg_dif == 1) lines << Gas_line(s.Lbl_gasB, s.Gas_b_name);
+    lines << QString() << QStringLiteral("[計算結果]");
+    for (int i = 0; i < 4; ++i) lines << Result_line(s.Chk_rslt[i], s.Unit_rslt[i], r.At(i));
+    if (s.Flg_kn == 1) lines << Result_line(s.Chk_rslt[4], QStringLiteral("-"), r.Rslt_kn);
+    if (s.Flg_vis == 1) lines << Result_line(s.Chk_rslt[5], s.Unit_rslt[5], r.Rslt_vis);
+    if (s.Flg_dif == 1) lines << Result_line(s.Chk_rslt[6], s.Unit_rslt[6], r.Rslt_dif);
+    return lines;
+}
+
+std::optional<QString> Save_rslt(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+    return Replace_file(path, bytes);
+}
+
+}  // namespace velmora
