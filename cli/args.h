@@ -1,0 +1,45 @@
+// The command line of velmora-calc.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::cli {
+
+struct GasChoice {
+    std::optional<std::string> name;
+    std::optional<int> index;
+};
+
+struct Sweep {
+    std::string from, to;
+    int count = 0;
+};
+
+struct Options {
+    std::optional<std::string> db;
+    GasChoice gas_a, gas_b;
+    int unit_prs = 0;
+    int unit_tmp = 0;
+    std::optional<std::string> length;  // the length box is in use only with --knudsen
+    bool viscosity = false;
+    bool diffusion = false;
+    bool report = false;
+    bool list = false;
+    bool help = false;
+    std::optional<Sweep> sweep;
+    std::vector<std::string> positional;  // PRESSURE TEMPERATURE, or TEMPERATURE for --sweep
+};
+
+// The options, or the reason the command line is wrong.
+struct Parsed {
+    Options options;
+    std::string error;  // empty when the command line is usable
+};
+
+Parsed Parse_args(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace velmora::cli

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+#include "args.h"
+#include "run.h"
+
+using namespace velmora::cli;
+
+namespace {
+
+class Cli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        Write("gasprop.csv",
+              "気体,分子量,σ,ε/k,T0,μ0,d\r\n"
+              "N2,28.0,3.8,70.0,0,0,0\r\n"
+              "He,4,0,0,0,0,2.6\r\n"
+              "nodata,10,0,0,0,0,0\r\n");
+    }
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+    }
+    std::string Path(const std::string& name) const {
+        return dir_.path().toStdString() + "/" + name;
+    }
+    int Call(std::vector<std::string> args) {
+        const Parsed p = Parse_args(args);
+        out_.str("");
+        err_.str("");
+        if (!p.error.empty()) return 2;
+        const QDateTime at(QDate(2002, 5, 1), QTime(10, 30, 0));
+        return velmora::cli::Run(p.options, dir_.path().toStdString() + "/", at, out_, err_);
+    }
+
+    QTemporaryDir dir_;
+    std::ostringstream out_, err_;
+};
+
+}  // namespace
+
+TEST_F(Cli, ReproducesTheReportExampleValues) {
+    ASSERT_EQ(Call({"--unit-pressure", "Torr", "--knudsen", "0.01", "--viscosity", "--diffusion",
+                    "1", "300"}),
+              0);
+    EXPECT_EQ(out_.str(),
+              "平均自由行程(m): 4.9794E-05\n"
+              "平均自由時間(s): 1.0455E-07\n"
+              "平均分子速度(m/s): 4.7629E+02\n"
+              "衝突周波数(1/s): 9.5651E+06\n"
+              "クヌーセン数(-): 4.9794E-03\n"
+              "流れの領域 - 連続流\n"
+              "粘性係数(Pa･s): 1.7747E-05\n"
+              "自己拡散係数(m2/s): 1.4230E-02\n");
+}
+
+TEST_F(Cli, ReportPrintsTheWholeReport) {
+    ASSERT_EQ(Call({"--unit-pressure", "Torr", "--knudsen", "0.01", "--viscosity", "--diffusion",
+                    "--report", "1", "300"}),
+              0);
+    EXPECT_EQ(out_.str(),
+              "Velmora  Version 2.13\n2002/05/01 10:30:00\n\n[計算条件]\n気体A: N2\n"
+              "圧力(Torr): 1\n温度(K): 300\n代表寸法(m): 0.01\n気体B: N2\n\n[計算結果]\n"
+              "平均自由行程(m): 4.9794E-05\n平均自由時間(s): 1.0455E-07\n"
+              "平均分子速度(m/s): 4.7629E+02\n衝突周波数(1/s): 9.5651E+06\n"
+              "クヌーセン数(-): 4.9794E-03\n粘性係数(Pa･s): 1.7747E-05\n"
+              "自己拡散係数(m2/s): 1.4230E-02\n");
+}
+
+TEST_F(Cli, FailuresPrintTheSystemsTitleAndMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"", "300"}, 1, "入力エラー: 値を入力してください。 (圧力)\n"},
+        {{"--", "-1", "300"}, 1, "入力エラー: 範囲を越えています。 (圧力)\n"},
+        {{"1", " "}, 1, "入力エラー: 数値を入力してください。 (温度)\n"},
+        {{"--knudsen", "0", "1", "300"}, 1, "入力エラー: 範囲を越えています。 (代表寸法)\n"},
+        {{"--unit-temperature", "C", "1", "-273.15"},
+         1,
+         "入力エラー: 範囲を越えています。 (温度)\n"},
+        {{"1e39", "300"}, 1, "エラー: オーバーフローしました。\n"},
+        {{"--gas", "nodata", "1", "300"},
+         1,
+         "リードエラー: データベース'gasprop.csv'に分子データが登録されていません。\n"},
+        {{"--gas-b", "nodata", "--diffusion", "1", "300"},
+         1,
+         "リードエラー: データベース'gasprop.csv'に分子データが登録されていません。\n"},
+        {{"--db", "/nonexistent/gasprop.csv", "1", "300"},
+         1,
+         "リードエラー: データベース'gasprop.csv'がないか、あるいは不正です。\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Call(c.args), c.code) << c.args.front();
+        EXPECT_EQ(err_.str(), c.err) << c.args.front();
+        EXPECT_EQ(out_.str(), "");
+    }
+}
+
+TEST_F(Cli, GasBWithoutDataMattersOnlyForDiffusion) {
+    EXPECT_EQ(Call({"--gas-b", "nodata", "1", "300"}), 0);
+    ASSERT_EQ(Call({"--gas-b", "He", "--diffusion", "1", "300"}), 0);
+    EXPECT_NE(out_.str().find("相互拡散係数(m2/s): "), std::string::npos);
+}
+
+TEST_F(Cli, UsageErrors) {
+    const std::vector<std::string> cases[] = {
+        {"1"},
+        {"1", "2", "3"},
+        {"--bogus", "1", "300"},
+        {"--unit-pressure", "bar", "1", "300"},
+        {"--gas-index"},
+        {"--sweep", "1:2", "300"},
+        {"--sweep", "1:2:3", "1", "300"},
+    };
+    for (const auto& args : cases) EXPECT_EQ(Call(args), 2) << args.front();
+    EXPECT_EQ(Call({"--gas", "Xe", "1", "300"}), 2);
+    EXPECT_EQ(Call({"--gas-index", "3", "1", "300"}), 2);
+}
+
+TEST_F(Cli, ListShowsEveryGasWithItsModel) {
+    ASSERT_EQ(Call({"--list"}), 0);
+    EXPECT_EQ(out_.str(), "0\tN2\t28\tLennard-Jones\n1\tHe\t4\thard sphere\n2\tnodata\t10\tnone\n");
+}
+
+TEST_F(Cli, SweepPrintsOneRowPerPressure) {
+    ASSERT_EQ(Call({"--knudsen", "0.01", "--sweep", "1e-3:1e3:4", "300"}), 0);
+    std::istringstream lines(out_.str());
+    std::string header, line;
+    std::getline(lines, header);
+    EXPECT_EQ(header,
+              "圧力(Pa),平均自由行程(m),平均自由時間(s),平均分子速度(m/s),衝突周波数(1/s),"
+              "クヌーセン数(-),流れの領域");
+    std::vector<std::string> rows;
+    while (std::getline(lines, line)) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].substr(0, 6), "0.001,");
+    EXPECT_EQ(rows[3].substr(0, 5), "1000,");
+    EXPECT_NE(rows[0].find(",自由分子流"), std::string::npos);
+    EXPECT_NE(rows[3].find(",連続流"), std::string::npos);
+    // A pressure out of range stops the table with the input message.
+    EXPECT_EQ(Call({"--sweep", "1:1e7:3", "300"}), 1);
+    EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (圧力)\n");
+}
