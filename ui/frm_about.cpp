@@ -1,0 +1,93 @@
+// The about box: layout in twips, placement over the main window, and its texts from the
+// build's version header.
+#include "frm_about.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include "forms.h"
+#include "place_dialog.h"
+#include "velmora_version.h"
+
+namespace velmora {
+
+namespace {
+
+template <class W>
+W* Place(W* w, const char* name, double left, double top, double width, double height) {
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(forms::Twips_rect(left, top, width, height));
+    return w;
+}
+
+void Black_text(QLabel* label) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(pal);
+}
+
+}  // namespace
+
+QString Legal_notice() { return QStringLiteral("Copyright (C) 2026 Velmora developers"); }
+
+QString Version_text() {
+    return QStringLiteral("Version %1.%2%3")
+        .arg(kVersionMajor)
+        .arg(kVersionMinor)
+        .arg(kVersionRevision);
+}
+
+FrmAbout::FrmAbout(QWidget* main_window, QWidget* parent)
+    : QDialog(parent), main_window_(main_window) {
+    setObjectName(QStringLiteral("frm_about"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(forms::Form_font());
+    setFixedSize(forms::Px(5055), forms::Px(1815));
+    const QIcon icon = main_window ? main_window->windowIcon() : QIcon();
+    setWindowIcon(icon);
+
+    picIcon = Place(new QLabel(this), "picIcon", 240, 240, 480, 480);
+    picIcon->setPixmap(icon.pixmap(forms::Px(480), forms::Px(480)));
+    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblTitle = Place(new QLabel(this), "lblTitle", 1080, 240, 2085, 345);
+    QFont title_font = forms::Form_font(12);
+    title_font.setBold(true);
+    lblTitle->setFont(title_font);
+    Black_text(lblTitle);
+
+    lblVersion = Place(new QLabel(this), "lblVersion", 1080, 600, 2085, 225);
+
+    lblDescription = Place(new QLabel(this), "lblDescription", 1080, 1080, 3675, 525);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Black_text(lblDescription);
+
+    cmdOK = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", 3480, 360, 1305, 345);
+    cmdOK->setAccessibleName(QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
+}
+
+void FrmAbout::Form_Load() {
+    Place_on_main(*this, main_window_);
+
+    const QString title = QString::fromUtf8(kAppTitle);
+    setWindowTitle(title + QStringLiteral(" のバージョン情報"));
+    lblTitle->setText(title);
+    lblVersion->setText(Version_text());
+    // The notice and the contact address on two lines.
+    lblDescription->setText(Legal_notice() + QLatin1Char('\n') + QStringLiteral("E-mail: ") +
+                            QString::fromUtf8(kContactAddress));
+    for (QLabel* label : {lblTitle, lblVersion, lblDescription}) {
+        label->setAccessibleName(label->text());
+    }
+}
+
+void FrmAbout::cmdOK_Click() { done(QDialog::Accepted); }
+
+void FrmAbout::reject() { cmdOK_Click(); }
+
+}  // namespace velmora
