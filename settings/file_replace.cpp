@@ -1,6 +1,8 @@
 // Atomic replacement of a whole file through QSaveFile.
 #include "file_replace.h"
 
+#include <cerrno>
+
 #include <QSaveFile>
 
 namespace velmora {
@@ -12,9 +14,12 @@ std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     // commit() does not look at a failure of its own final flush (Qt 6.4 renames a file cut
-    // short by a full disk), so the data is flushed and checked here first.
+    // short by a full disk), so the data is flushed and checked here first. A write cut short
+    // leaves Qt without a description of its own; the system's is the one to show.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush()) {
-        QString why = file.errorString();
+        const int cause = errno;
+        const QString why = cause != 0 ? qt_error_string(cause) : file.errorString();
         file.cancelWriting();
         file.commit();  // discards the temporary file
         return why;
