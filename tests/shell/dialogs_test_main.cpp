@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +20,8 @@ int Save_shots(const QString& dir) {
     QDir().mkpath(dir);
     test::DialogFixture fx;
     fx.Set_up();
+    fx.main.setWindowIcon(
+        QIcon(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../data/icons/velmora.png")));
     fx.state.settings.Unit_prs = 1;
     fx.state.settings.Gas_def = 2;
     FrmOption option(fx.state, fx.Host());

@@ -1,7 +1,9 @@
 // The about box: its texts from the version header, its placement, and the ways it closes.
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,7 +36,10 @@ TEST_F(FrmAboutTest, TextsComeFromTheProgramsTitleAndVersion) {
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(".example.org"))) << lines[1].toStdString();
 }
 
-TEST_F(FrmAboutTest, LayoutInTwips) {
+TEST_F(FrmAboutTest, LayoutInTwipsWithTheProgramIcon) {
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    main.setWindowIcon(QIcon(red));
     FrmAbout d(&main);
     d.Form_Load();
     EXPECT_EQ(d.size(), QSize(forms::Px(5055), forms::Px(1815)));
@@ -52,6 +57,8 @@ TEST_F(FrmAboutTest, LayoutInTwips) {
     for (const auto& c : controls)
         EXPECT_EQ(c.w->geometry(), c.rect) << c.w->objectName().toStdString();
     EXPECT_TRUE(d.cmdOK->isDefault());
+    EXPECT_EQ(d.picIcon->pixmap().size(), QSize(forms::Px(480), forms::Px(480)));
+    EXPECT_EQ(d.picIcon->pixmap().toImage().pixelColor(4, 4), QColor(Qt::red));
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
