@@ -18,6 +18,8 @@
 #include <cmath>
 #include <memory>
 
+#include "xdg_launcher.h"
+
 namespace velmora::forms {
 
 double Twips_per_pixel() {
@@ -121,15 +123,8 @@ std::optional<QString> Real_save_dialog(QWidget* parent, const SaveRequest& requ
 }
 
 LaunchOutcome Real_launcher(const QString& path) {
-    QProcess process;
-    process.start(QStringLiteral("xdg-open"), {path});
-    if (!process.waitForStarted(3000)) return {false, 0};
-    if (!process.waitForFinished(5000)) {
-        // Still busy handing the file over: the desktop took it.
-        return {true, 0};
-    }
-    if (process.exitStatus() != QProcess::NormalExit) return {false, 0};
-    return {true, process.exitCode()};
+    const OpenerOutcome outcome = Run_opener(QStringLiteral("xdg-open"), path, 5000);
+    return {outcome.started, outcome.exit_code};
 }
 
 bool Real_start_process(const QString& program, const QStringList& arguments) {

@@ -1,0 +1,182 @@
+// The database watch: a newer gasprop.csv locks the window at the next handler that asks.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "messages.h"
+#include "ui_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+constexpr const char* kRestart =
+    "データベースが更新されました。QTRを一旦終了し、再起動してください。";
+constexpr const char* kRestartTitle = "QTRの再起動";
+
+class Lock : public UiTest {
+  protected:
+    FrmMain& Start_with_items() {
+        Write_db();
+        Write_ini(
+            "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\n"
+            "UnitPressure=1\r\n");
+        FrmMain& w = Start();
+        QTest::keyClicks(w.Txt_cndt[0], "1");
+        QTest::keyClicks(w.Txt_cndt[1], "300");
+        QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        EXPECT_FALSE(w.Txt_rslt[0]->text().isEmpty());
+        return w;
+    }
+
+    // Everything the lock takes away, and what it leaves.
+    void Expect_locked(FrmMain& w) {
+        EXPECT_TRUE(w.Db_locked());
+        for (QLineEdit* box : w.Txt_cndt) {
+            EXPECT_TRUE(box->text().isEmpty());
+            EXPECT_FALSE(box->isEnabled());
+            EXPECT_EQ(Rgb(box), "192,192,192");
+        }
+        for (QComboBox* list : w.Cmb_gas) {
+            EXPECT_FALSE(list->isEnabled());
+            EXPECT_EQ(Rgb(list), "192,192,192");
+        }
+        for (QCheckBox* item : w.Chk_rslt) EXPECT_FALSE(item->isEnabled());
+        for (int i = 4; i < 7; ++i) EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::Checked);
+        for (QLineEdit* box : w.Txt_rslt) {
+            EXPECT_TRUE(box->text().isEmpty());
+            EXPECT_TRUE(box->isEnabled());
+            EXPECT_EQ(Rgb(box), "192,192,192");
+        }
+        EXPECT_FALSE(w.Cmd_calc->isEnabled());
+        EXPECT_FALSE(w.Cmd_clear->isEnabled());
+        for (int i : {2, 4, 5}) EXPECT_FALSE(w.Toolbar_button(i)->isEnabled()) << i;
+        for (int i : {7, 9}) EXPECT_TRUE(w.Toolbar_button(i)->isEnabled()) << i;
+        for (QAction* a : {w.mfile_save, w.mcalc_execution, w.mcalc_clear, w.mcalc_option}) {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        }
+        for (QAction* a : {w.mfile_exit, w.mdata_database, w.mhelp_help, w.mhelp_about}) {
+            EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+        }
+        EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
+        EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+    }
+};
+
+struct Asker {
+    const char* name;
+    std::function<void(FrmMain&)> act;
+};
+
+class LockByHandler : public Lock, public ::testing::WithParamInterface<Asker> {};
+
+TEST_P(LockByHandler, LocksWithTheRestartMessage) {
+    FrmMain& w = Start_with_items();
+    Touch_db(10);
+    GetParam().act(w);
+    Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
+    Expect_locked(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lock, LockByHandler,
+    ::testing::Values(
+        Asker{"Calculate", [](FrmMain& w) { QTest::mouseClick(w.Cmd_calc, Qt::LeftButton); }},
+        Asker{"Clear", [](FrmMain& w) { QTest::mouseClick(w.Cmd_clear, Qt::LeftButton); }},
+        Asker{"KeyInConditionBox", [](FrmMain& w) { QTest::keyClick(w.Txt_cndt[1], Qt::Key_5); }},
+        Asker{"KeyInGasList",
+              [](FrmMain& w) {
+                  w.Cmb_gas[0]->setFocus();
+                  QTest::keyClick(w.Cmb_gas[0], Qt::Key_A);
+              }},
+        Asker{"EnterOnCheckBox",
+              [](FrmMain& w) {
+                  w.Chk_rslt[4]->setFocus();
+                  QTest::keyClick(w.Chk_rslt[4], Qt::Key_Return);
+              }},
+        Asker{"CalculateShortcut",
+              [](FrmMain& w) { QTest::keyClick(w.Txt_cndt[0], Qt::Key_E, Qt::ControlModifier); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Lock, KeyIsNotTreatedOnceTheWindowLocks) {
+    FrmMain& w = Start_with_items();
+    w.Txt_cndt[0]->setFocus();
+    Touch_db(1);
+    QTest::keyClick(w.Txt_cndt[0], Qt::Key_7);
+    Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
+    EXPECT_EQ(w.Txt_cndt[0]->text(), "");  // emptied by the lock, and the 7 never typed
+}
+
+TEST_F(Lock, ItemIsSwitchedBeforeTheLockComes) {
+    FrmMain& w = Start_with_items();
+    Touch_db(10);
+    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);
+    Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
+    EXPECT_EQ(state_.settings.Flg_vis, 0);
+    EXPECT_EQ(w.Chk_rslt[5]->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(w.Db_locked());
+}
+
+TEST_F(Lock, GasChoiceIsNotTakenOverWhenTheWindowLocks) {
+    FrmMain& w = Start_with_items();
+    Touch_db(10);
+    w.Cmb_gas[0]->setFocus();
+    QTest::keyClick(w.Cmb_gas[0], Qt::Key_Down);  // no character: only the choice asks
+    Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
+    EXPECT_EQ(state_.Gas_a, 0);
+    EXPECT_EQ(w.windowTitle(), "Velmora - N2");
+}
+
+TEST_F(Lock, OlderReplacementIsNotNoticed) {
+    FrmMain& w = Start_with_items();
+    Touch_db(-100);
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    EXPECT_TRUE(No_messages());
+    EXPECT_FALSE(w.Db_locked());
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+}
+
+TEST_F(Lock, DeletedFileIsReportedAndChangesNothing) {
+    FrmMain& w = Start_with_items();
+    ASSERT_TRUE(QFile::remove(Path("gasprop.csv")));
+    QTest::mouseClick(w.Cmd_clear, Qt::LeftButton);  // clears, then asks
+    Expect_message("ファイルが見つかりません。", msg::kTitleError, MsgIcon::Error);
+    EXPECT_FALSE(w.Db_locked());
+    EXPECT_TRUE(w.Txt_rslt[0]->text().isEmpty());
+    EXPECT_EQ(w.Txt_cndt[0]->text(), "1");
+    EXPECT_TRUE(w.Cmd_calc->isEnabled());
+    // A key in a condition box goes no further: no Enter navigation.
+    w.Txt_cndt[0]->setFocus();
+    QTest::keyClick(w.Txt_cndt[0], Qt::Key_Return);
+    Expect_message("ファイルが見つかりません。", msg::kTitleError, MsgIcon::Error);
+    EXPECT_TRUE(w.Txt_cndt[0]->hasFocus());
+    // Calculate reports it through its own handling and runs nothing.
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Expect_message("ファイルが見つかりません。", msg::kTitleError, MsgIcon::Error);
+    EXPECT_TRUE(w.Txt_rslt[0]->text().isEmpty());
+    EXPECT_FALSE(w.mfile_save->isEnabled());
+}
+
+TEST_F(Lock, FileThatAppearsAfterAFailedLoadLocksByChange) {
+    Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\n");
+    FrmMain& w = Start();
+    Take_message();  // the read error of the missing file
+    EXPECT_FALSE(w.Db_locked());
+    Write_db();
+    // The length box is enabled again by its item after the failed load; a key in it asks.
+    ASSERT_TRUE(w.Txt_cndt[2]->isEnabled());
+    QTest::keyClick(w.Txt_cndt[2], Qt::Key_1);
+    Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
+    EXPECT_TRUE(w.Db_locked());
+    EXPECT_FALSE(w.Txt_cndt[2]->isEnabled());
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,190 @@
+// The startup: the window's states from various settings files and databases.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "messages.h"
+#include "ui_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+using Startup = UiTest;
+
+// What the window shows for one optional item's check box and boxes.
+void Expect_item(FrmMain& w, int item, bool on, std::initializer_list<QWidget*> boxes) {
+    EXPECT_EQ(w.Chk_rslt[item]->checkState(), on ? Qt::Checked : Qt::Unchecked) << item;
+    for (QWidget* box : boxes) {
+        EXPECT_EQ(box->isEnabled(), on) << box->objectName().toStdString();
+        EXPECT_EQ(Rgb(box), on ? "255,255,255" : "192,192,192") << box->objectName().toStdString();
+    }
+}
+
+TEST_F(Startup, WithoutSettingsFileStartsWithEverythingOffAndTheFirstGas) {
+    Write_db();
+    FrmMain& w = Start();
+    Expect_item(w, 4, false, {w.Txt_cndt[2], w.Txt_rslt[4]});
+    Expect_item(w, 5, false, {w.Txt_rslt[5]});
+    Expect_item(w, 6, false, {w.Cmb_gas[1], w.Txt_rslt[6]});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(w.Lbl_unit_prs->text(), "Pa");
+    EXPECT_EQ(w.Lbl_unit_tmp->text(), "K");
+    EXPECT_EQ(w.Cmb_gas[0]->count(), 6);
+    EXPECT_EQ(w.Cmb_gas[0]->currentText(), "N2");
+    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "N2");
+    EXPECT_EQ(w.windowTitle(), "Velmora - N2");
+    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  28 g/mol"));
+    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
+    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_FALSE(w.mfile_save->isEnabled());
+    EXPECT_FALSE(w.Toolbar_button(2)->isEnabled());
+    EXPECT_TRUE(w.mcalc_execution->isEnabled());
+    EXPECT_TRUE(w.Cmd_calc->isEnabled());
+    EXPECT_EQ(w.pos(), QPoint(0, 0));
+    EXPECT_FALSE(w.Db_locked());
+    // The default gas was valid, so nothing was written.
+    EXPECT_FALSE(QFile::exists(Path("qtr.ini")));
+}
+
+TEST_F(Startup, SettingsFileTurnsItemsOnAndChoosesUnitsGasAndPosition) {
+    Write_db();
+    Write_ini(
+        "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n"
+        "UnitTemperature=1\r\nClearButton=1\r\nDefaultGas=1\r\nWindowLeft=1500\r\n"
+        "WindowTop=1200\r\n");
+    FrmMain& w = Start();
+    Expect_item(w, 4, true, {w.Txt_cndt[2], w.Txt_rslt[4]});
+    Expect_item(w, 5, true, {w.Txt_rslt[5]});
+    Expect_item(w, 6, true, {w.Cmb_gas[1], w.Txt_rslt[6]});
+    EXPECT_EQ(w.Lbl_unit_prs->text(), "Torr");
+    EXPECT_EQ(w.Lbl_unit_tmp->text(), QString::fromUtf8("℃"));
+    EXPECT_EQ(w.Cmb_gas[0]->currentText(), "Ar");
+    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "Ar");
+    EXPECT_EQ(state_.Gas_a, 1);
+    EXPECT_EQ(state_.Gas_b, 1);
+    EXPECT_EQ(w.windowTitle(), "Velmora - Ar");
+    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  39.9 g/mol"));
+    EXPECT_EQ(w.pos(), QPoint(100, 80));  // 1500 and 1200 twips at 96 dpi
+    EXPECT_EQ(state_.settings.Clr_mode, 1);
+}
+
+TEST_F(Startup, ValuesOtherThanOneTurnItemsOffAndUnknownUnitsKeepTheDesignLabels) {
+    Write_db();
+    Write_ini(
+        "[QTR]\r\nCalcKnudsenNumber=2\r\nCalcViscosity=-1\r\nCalcDiffusion=abc\r\n"
+        "UnitPressure=3\r\nUnitTemperature=2\r\n");
+    FrmMain& w = Start();
+    Expect_item(w, 4, false, {w.Txt_cndt[2], w.Txt_rslt[4]});
+    Expect_item(w, 5, false, {w.Txt_rslt[5]});
+    Expect_item(w, 6, false, {w.Cmb_gas[1], w.Txt_rslt[6]});
+    EXPECT_EQ(w.Lbl_unit_prs->text(), "Torr");
+    EXPECT_EQ(w.Lbl_unit_tmp->text(), "K");
+    // The settings themselves keep what the file said.
+    EXPECT_EQ(state_.settings.Flg_kn, 2);
+    EXPECT_EQ(state_.settings.Unit_prs, 3);
+}
+
+class DefaultGasOutOfRange : public UiTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DefaultGasOutOfRange, IsResetToTheFirstGasAndSavedAtOnce) {
+    Write_db();
+    Write_ini(
+        (std::string("[QTR]\r\nCalcViscosity=1\r\nDefaultGas=") + GetParam() + "\r\n").c_str());
+    FrmMain& w = Start();
+    EXPECT_EQ(state_.settings.Gas_def, 0);
+    EXPECT_EQ(w.Cmb_gas[0]->currentText(), "N2");
+    EXPECT_EQ(w.windowTitle(), "Velmora - N2");
+    const QByteArray ini = Read_file("qtr.ini");
+    EXPECT_TRUE(ini.contains("DefaultGas=0\r\n")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("CalcViscosity=1\r\n")) << ini.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, DefaultGasOutOfRange, ::testing::Values("6", "-1", "200"));
+
+TEST_F(Startup, HeaderOnlyDatabaseLeavesEmptyListsAndSavesTheDefaultGas) {
+    Write_db("Name,MolarMass,Sigma,EpsK,T0,Mu0,D\r\n");
+    Write_ini("[QTR]\r\nDefaultGas=3\r\n");
+    FrmMain& w = Start();
+    EXPECT_EQ(w.Cmb_gas[0]->count(), 0);
+    EXPECT_EQ(w.Cmb_gas[1]->count(), 0);
+    EXPECT_EQ(w.windowTitle(), "Velmora - ");
+    EXPECT_TRUE(Read_file("qtr.ini").contains("DefaultGas=0\r\n"));
+    EXPECT_FALSE(w.Db_locked());
+    EXPECT_TRUE(w.Cmd_calc->isEnabled());
+}
+
+TEST_F(Startup, MissingDatabaseLocksShowsTheReadErrorAndCompletes) {
+    const char* ini = "[QTR]\r\nCalcKnudsenNumber=1\r\nDefaultGas=4\r\n";
+    Write_ini(ini);
+    FrmMain& w = Start();
+    Expect_message(msg::kDbMissingOrInvalid, msg::kTitleRead, MsgIcon::Error);
+    EXPECT_EQ(w.Cmb_gas[0]->count(), 0);
+    EXPECT_FALSE(w.Cmd_calc->isEnabled());
+    EXPECT_FALSE(w.Cmd_clear->isEnabled());
+    EXPECT_FALSE(w.mcalc_option->isEnabled());
+    EXPECT_FALSE(w.Toolbar_button(4)->isEnabled());
+    EXPECT_FALSE(w.Txt_cndt[0]->isEnabled());
+    EXPECT_EQ(Rgb(w.Txt_cndt[0]), "192,192,192");
+    EXPECT_FALSE(w.Chk_rslt[4]->isEnabled());
+    // The items that are on are applied after the lock, as on a good load.
+    EXPECT_TRUE(w.Txt_cndt[2]->isEnabled());
+    EXPECT_EQ(Rgb(w.Txt_cndt[2]), "255,255,255");
+    // Steps after the load ran: the unit labels, the caption of an empty slot.
+    EXPECT_EQ(w.Lbl_unit_prs->text(), "Pa");
+    EXPECT_EQ(w.windowTitle(), "Velmora - ");
+    EXPECT_EQ(state_.settings.Gas_def, 4);  // not checked after a failed load
+    EXPECT_FALSE(w.Db_locked());
+    EXPECT_EQ(Read_file("qtr.ini"), QByteArray(ini));
+    EXPECT_TRUE(w.mdata_database->isEnabled());
+    EXPECT_TRUE(w.mhelp_help->isEnabled());
+    EXPECT_TRUE(w.Toolbar_button(7)->isEnabled());
+    EXPECT_TRUE(w.Toolbar_button(9)->isEnabled());
+}
+
+TEST_F(Startup, EmptyMolarMassIsAnInvalidDatabase) {
+    Write_db("Name,MolarMass,Sigma,EpsK,T0,Mu0,D\r\nN2,28,3.8,70,0,0,0\r\nBad,,1,1,0,0,0\r\n");
+    FrmMain& w = Start();
+    Expect_message(msg::kDbInvalid, msg::kTitleRead, MsgIcon::Error);
+    EXPECT_EQ(w.Cmb_gas[0]->count(), 0);
+    EXPECT_FALSE(w.Cmd_calc->isEnabled());
+}
+
+TEST_F(Startup, MolarMassAsTextEndsTheStartupAtTheLabel) {
+    Write_db();
+    Write_ini("[QTR]\r\nDefaultGas=5\r\n");
+    FrmMain& w = Start();
+    Expect_message(msg::kMolarMassNotNumber, msg::kTitleError, MsgIcon::Error);
+    EXPECT_EQ(w.Cmb_gas[0]->currentText(), "Texty");
+    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -"));  // design caption
+    EXPECT_EQ(w.windowTitle(), "Velmora");                       // step 14 never ran
+    EXPECT_TRUE(w.Cmd_calc->isEnabled());
+}
+
+TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
+    Write_db();
+    FrmMain& w = Start();
+    EXPECT_EQ(Find<QLineEdit>("Txt_cndt_1"), w.Txt_cndt[1]);
+    EXPECT_EQ(Find<QCheckBox>("Chk_rslt_4")->accessibleName(), QString::fromUtf8("クヌーセン数："));
+    EXPECT_EQ(Find<QComboBox>("Cmb_gas_1"), w.Cmb_gas[1]);
+    EXPECT_EQ(Find<QPushButton>("Cmd_calc")->text(), QString::fromUtf8("計　算"));
+    EXPECT_EQ(Find<QAction>("mcalc_execution")->shortcut(), QKeySequence("Ctrl+E"));
+    EXPECT_EQ(Find<QAction>("mfile_exit")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(Find<QAction>("mcalc_option")->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_EQ(Find<QAction>("mhelp_help")->shortcut(), QKeySequence("F1"));
+    EXPECT_EQ(Find<QLabel>("Lbl_unit_vis")->text(), QString::fromUtf8("Pa･s"));
+    for (QLineEdit* box : w.Txt_rslt) {
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_TRUE(box->focusPolicy() & Qt::TabFocus);
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.Chk_rslt[i]->focusPolicy() & Qt::TabFocus);
+    // The client area is 7800 x 5175 twips under the menu bar.
+    EXPECT_EQ(w.centralWidget()->size(), QSize(520, 345));
+    EXPECT_EQ(w.Txt_cndt[0]->geometry(), QRect(80, 22, 81, 21));
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,158 @@
+// frm_main: the program's main window. The class holds the controls, the database watch
+// state and the last calculation; its handlers live in one file per concern (layout,
+// clearing, lock, startup, items, calculation, keyboard, documents).
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QMainWindow>
+#include <QString>
+
+#include "gasdb/db_time.h"
+#include "kinetics.h"
+#include "settings/app_state.h"
+#include "settings/window_position.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class QToolButton;
+
+namespace velmora {
+
+class FrmMain : public QMainWindow, public WindowPosition {
+    Q_OBJECT
+
+  public:
+    explicit FrmMain(AppState& state, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // The startup. False when another instance runs: then nothing was shown or touched.
+    bool Form_Load();
+    // Writes the settings; the window always closes.
+    void Form_QueryUnload();
+
+    // WindowPosition, in twips.
+    float Left_twips() const override;
+    float Top_twips() const override;
+    bool Move_left_twips(float left) override;
+    bool Move_top_twips(float top) override;
+
+    // Clearing.
+    void Clear_rslt();
+    void Clear_all();
+
+    // Database watch and lock. Check_db throws when the file's time cannot be read.
+    void Check_db();
+    void Lock_ctrl();
+    bool Db_locked() const { return db_locked_; }
+
+    // Commands.
+    void Cmd_calc_Click();
+    void mcalc_execution_Click();
+    void Cmd_clear_Click();
+    void mcalc_clear_Click();
+    void Chk_rslt_Click(int index);
+    void Cmb_gas_Click(int index);
+    void Toolbar1_ButtonClick(int index);
+    void mfile_save_Click();
+    void mfile_exit_Click();
+    void mcalc_option_Click();
+    void mdata_database_Click();
+    void mhelp_help_Click();
+    void mhelp_about_Click();
+
+    // Key handlers: KeyAscii in and out; 0 swallows the key.
+    void Txt_cndt_KeyPress(int index, int& KeyAscii);
+    void Cmb_gas_KeyPress(int index, int& KeyAscii);
+    void Chk_rslt_KeyPress(int index, int& KeyAscii);
+    void Txt_cndt_GotFocus(int index);
+    void Txt_rslt_GotFocus(int index);
+
+    // The toolbar button at a position from 1 (nullptr for a separator).
+    QToolButton* Toolbar_button(int index) const;
+    const CalcCondition& Last_condition() const { return cndt_; }
+    const CalcResult& Last_result() const { return rslt_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Layout (frm_main_layout.cpp).
+    void Build_controls();
+    void Build_menus();
+    void Build_toolbar();
+    void Set_tab_order();
+    void Connect_handlers();
+    // Clearing helpers (frm_main_clear.cpp).
+    void Show_molar_mass();
+    void Show_caption();
+    void Set_box_state(QWidget* box, bool on);
+    void Apply_items();
+    void Apply_unit_labels();
+    // Startup helpers (frm_main_startup.cpp).
+    void Load_database();
+    // The watch's answer for callers other than Calculate: false (and the failure shown
+    // under "エラー") when the file's time could not be read.
+    bool Ask_db();
+    void Enter_to(QWidget* target);
+    void Dispatch_key(QObject* watched, int& KeyAscii);
+    void Set_save_enabled(bool on);
+
+    AppState& state_;
+
+  public:
+    // Controls, by the window's own names.
+    std::array<QLineEdit*, 3> Txt_cndt{};
+    std::array<QLineEdit*, 7> Txt_rslt{};
+    std::array<QCheckBox*, 7> Chk_rslt{};
+    std::array<QComboBox*, 2> Cmb_gas{};
+    QPushButton* Cmd_calc = nullptr;
+    QPushButton* Cmd_clear = nullptr;
+    QLabel* Lbl_gasA = nullptr;
+    QLabel* Lbl_gasB = nullptr;
+    QLabel* Lbl_mw = nullptr;
+    QLabel* Lbl_prs = nullptr;
+    QLabel* Lbl_tmp = nullptr;
+    QLabel* Lbl_lng = nullptr;
+    QLabel* Lbl_unit_prs = nullptr;
+    QLabel* Lbl_unit_tmp = nullptr;
+    QLabel* Lbl_unit_lng = nullptr;
+    std::array<QLabel*, 7> Lbl_unit_rslt{};  // by result index; none for the Knudsen number
+    QLabel* Lbl_regime = nullptr;
+    QLabel* Lbl_dif_note = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QFrame* Line1 = nullptr;
+    QFrame* Line2 = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QAction* mfile_save = nullptr;
+    QAction* mfile_exit = nullptr;
+    QAction* mcalc_execution = nullptr;
+    QAction* mcalc_clear = nullptr;
+    QAction* mcalc_option = nullptr;
+    QAction* mdata_database = nullptr;
+    QAction* mhelp_help = nullptr;
+    QAction* mhelp_about = nullptr;
+
+  private:
+    std::array<QToolButton*, 10> toolbar_buttons_{};  // by position 1..9
+    std::array<std::optional<DbTime>, 2> Db_time_{};
+    bool db_locked_ = false;
+    bool unloaded_ = false;
+    CalcCondition cndt_{};
+    CalcResult rslt_{};
+    QString last_save_path_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,91 @@
+// Clearing the main window, the molar-mass label, the caption, and the colour rule of the
+// boxes that follow an item.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "captions.h"
+#include "conditions.h"
+#include "display_format.h"
+#include "failure.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "messages.h"
+#include "models.h"
+#include "velmora_version.h"
+
+namespace velmora {
+
+void FrmMain::Clear_rslt() {
+    for (QLineEdit* box : Txt_rslt) box->clear();
+    Chk_rslt[6]->setText(QString::fromUtf8(caption::kResult[6]));
+    Lbl_regime->setText(QString::fromUtf8(Regime_caption(std::nullopt)));
+    mfile_save->setEnabled(false);
+    toolbar_buttons_[2]->setEnabled(false);
+}
+
+void FrmMain::Clear_all() {
+    for (QLineEdit* box : Txt_cndt) box->clear();
+    Clear_rslt();
+}
+
+void FrmMain::Set_save_enabled(bool on) {
+    mfile_save->setEnabled(on);
+    toolbar_buttons_[2]->setEnabled(on);
+}
+
+// The record of gas A; an index outside the table's storage is a failure of the caller.
+static const GasRecord& Record_at(const GasTable& table, int index) {
+    if (index < 0 || index >= GasTable::kSlots) throw ArithmeticError(msg::kIndexOutOfRange);
+    return table.records[static_cast<size_t>(index)];
+}
+
+void FrmMain::Show_molar_mass() {
+    const GasRecord& gas = Record_at(state_.gas, state_.Gas_a);
+    // A slot the reader never filled reads as 0; a text that is no number throws.
+    const double mw =
+        gas.Mol_wt.kind == MolarMass::Kind::Nothing ? 0.0 : Molar_mass_number(gas.Mol_wt);
+    Lbl_mw->setText(QString::fromUtf8("分子量 - ") + QString::fromStdString(Molar_mass_text(mw)) +
+                    QStringLiteral(" g/mol"));
+}
+
+void FrmMain::Show_caption() {
+    const GasRecord& gas = Record_at(state_.gas, state_.Gas_a);
+    setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - ") +
+                   QString::fromStdString(gas.Gas_name));
+}
+
+void FrmMain::Set_box_state(QWidget* box, bool on) {
+    box->setEnabled(on);
+    forms::Set_back_color(box, on ? forms::kWhite : forms::kGray);
+}
+
+void FrmMain::Apply_items() {
+    const Settings& s = state_.settings;
+    const bool kn = s.Flg_kn == 1;
+    Chk_rslt[4]->setChecked(kn);
+    Set_box_state(Txt_cndt[2], kn);
+    Set_box_state(Txt_rslt[4], kn);
+    const bool vis = s.Flg_vis == 1;
+    Chk_rslt[5]->setChecked(vis);
+    Set_box_state(Txt_rslt[5], vis);
+    const bool dif = s.Flg_dif == 1;
+    Chk_rslt[6]->setChecked(dif);
+    Set_box_state(Cmb_gas[1], dif);
+    Set_box_state(Txt_rslt[6], dif);
+}
+
+void FrmMain::Apply_unit_labels() {
+    const Settings& s = state_.settings;
+    if (s.Unit_prs >= 0 && s.Unit_prs < static_cast<int>(Prs_unit_label.size())) {
+        Lbl_unit_prs->setText(QString::fromUtf8(Prs_unit_label[s.Unit_prs]));
+    }
+    if (s.Unit_tmp >= 0 && s.Unit_tmp < static_cast<int>(Tmp_unit_label.size())) {
+        Lbl_unit_tmp->setText(QString::fromUtf8(Tmp_unit_label[s.Unit_tmp]));
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+// The result items, the gas choice and the Clear command.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <exception>
+
+#include "captions.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "kinetics.h"
+#include "messages.h"
+
+namespace velmora {
+
+void FrmMain::Chk_rslt_Click(int index) {
+    Settings& s = state_.settings;
+    const bool ticked = Chk_rslt[index]->checkState() == Qt::Checked;
+    switch (index) {
+        case 4:
+            s.Flg_kn = ticked ? 1 : 0;
+            if (ticked) {
+                Set_box_state(Txt_cndt[2], true);
+                Set_box_state(Txt_rslt[4], true);
+            } else {
+                Txt_cndt[2]->clear();
+                Set_box_state(Txt_cndt[2], false);
+                Txt_rslt[4]->clear();
+                Set_box_state(Txt_rslt[4], false);
+                Lbl_regime->setText(QString::fromUtf8(Regime_caption(std::nullopt)));
+            }
+            break;
+        case 5:
+            s.Flg_vis = ticked ? 1 : 0;
+            if (!ticked) Txt_rslt[5]->clear();
+            Set_box_state(Txt_rslt[5], ticked);
+            break;
+        case 6:
+            s.Flg_dif = ticked ? 1 : 0;
+            if (ticked) {
+                Set_box_state(Cmb_gas[1], true);
+                Set_box_state(Txt_rslt[6], true);
+            } else {
+                Cmb_gas[1]->setCurrentIndex(s.Gas_def);
+                state_.Gas_b = s.Gas_def;
+                Chk_rslt[6]->setText(QString::fromUtf8(caption::kResult[6]));
+                Set_box_state(Cmb_gas[1], false);
+                Txt_rslt[6]->clear();
+                Set_box_state(Txt_rslt[6], false);
+            }
+            break;
+        default:  // the always-on items stay grayed whatever the click did
+            Chk_rslt[index]->setCheckState(Qt::PartiallyChecked);
+            break;
+    }
+    Ask_db();
+}
+
+void FrmMain::Cmb_gas_Click(int index) {
+    if (!Ask_db() || db_locked_) return;
+    const int chosen = Cmb_gas[index]->currentIndex();
+    if (chosen < 0) return;
+    if (index == 0) {
+        state_.Gas_a = static_cast<std::int16_t>(chosen);
+        try {
+            Show_molar_mass();
+            Show_caption();
+        } catch (const std::exception& e) {
+            forms::Show_msg(QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),
+                            MsgIcon::Error);
+        }
+    } else {
+        state_.Gas_b = static_cast<std::int16_t>(chosen);
+    }
+}
+
+void FrmMain::Cmd_clear_Click() {
+    if (state_.settings.Clr_mode == 0) {
+        Clear_rslt();
+    } else {
+        Clear_all();
+    }
+    Ask_db();
+}
+
+void FrmMain::mcalc_clear_Click() { Cmd_clear_Click(); }
+
+}  // namespace velmora

@@ -1,0 +1,149 @@
+// The keyboard of the main window: the character keys of the inputs (Enter walks to the
+// next input), select-on-focus, and the toolbar's dispatch by position.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+#include "frm_main.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kEnter = 13;
+
+template <class Array>
+int Index_of(const Array& controls, const QObject* watched) {
+    const auto it = std::find(controls.begin(), controls.end(), watched);
+    return it == controls.end() ? -1 : static_cast<int>(it - controls.begin());
+}
+
+// The character code a key press carries, as the key handlers see it; 0 for keys that carry
+// none (arrows, function keys) and for Tab, which moves the focus before any handler.
+int Key_ascii(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return kEnter;
+    if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return 0;
+    const QString text = key.text();
+    if (text.isEmpty()) return 0;
+    return text.at(0).unicode();
+}
+
+}  // namespace
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        int KeyAscii = Key_ascii(*key);
+        if (KeyAscii != 0) {
+            Dispatch_key(watched, KeyAscii);
+            if (KeyAscii == 0) return true;  // swallowed
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (const int i = Index_of(Txt_cndt, watched); i >= 0) Txt_cndt_GotFocus(i);
+        if (const int i = Index_of(Txt_rslt, watched); i >= 0) Txt_rslt_GotFocus(i);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmMain::Dispatch_key(QObject* watched, int& KeyAscii) {
+    if (const int i = Index_of(Txt_cndt, watched); i >= 0) {
+        Txt_cndt_KeyPress(i, KeyAscii);
+    } else if (const int i = Index_of(Cmb_gas, watched); i >= 0) {
+        Cmb_gas_KeyPress(i, KeyAscii);
+    } else if (const int i = Index_of(Chk_rslt, watched); i >= 0) {
+        Chk_rslt_KeyPress(i, KeyAscii);
+    }
+}
+
+// Only a control that can take the focus receives it; otherwise the focus stays.
+void FrmMain::Enter_to(QWidget* target) {
+    if (target != nullptr && target->isEnabled() && target->isVisible()) {
+        target->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void FrmMain::Txt_cndt_KeyPress(int index, int& KeyAscii) {
+    if (!Ask_db() || db_locked_) return;
+    if (KeyAscii != kEnter) return;
+    KeyAscii = 0;
+    const Settings& s = state_.settings;
+    switch (index) {
+        case 0:
+            Enter_to(Txt_cndt[1]);
+            break;
+        case 1:
+            if (s.Flg_kn == 1) {
+                Enter_to(Txt_cndt[2]);
+            } else if (s.Flg_dif == 1) {
+                Enter_to(Cmb_gas[1]);
+            } else {
+                Enter_to(Cmd_calc);
+            }
+            break;
+        default:
+            Enter_to(s.Flg_dif == 1 ? static_cast<QWidget*>(Cmb_gas[1]) : Cmd_calc);
+            break;
+    }
+}
+
+void FrmMain::Cmb_gas_KeyPress(int index, int& KeyAscii) {
+    if (!Ask_db() || db_locked_) return;
+    if (KeyAscii != kEnter) return;
+    KeyAscii = 0;
+    Enter_to(index == 0 ? static_cast<QWidget*>(Chk_rslt[4]) : Cmd_calc);
+}
+
+void FrmMain::Chk_rslt_KeyPress(int index, int& KeyAscii) {
+    if (!Ask_db() || db_locked_) return;
+    if (KeyAscii != kEnter) return;
+    KeyAscii = 0;
+    switch (index) {
+        case 4:
+            Enter_to(Chk_rslt[5]);
+            break;
+        case 5:
+            Enter_to(Chk_rslt[6]);
+            break;
+        case 6:
+            Enter_to(Txt_cndt[0]);
+            break;
+        default:
+            break;  // the always-on items keep the focus
+    }
+}
+
+void FrmMain::Txt_cndt_GotFocus(int index) { Txt_cndt[index]->selectAll(); }
+
+void FrmMain::Txt_rslt_GotFocus(int index) { Txt_rslt[index]->selectAll(); }
+
+void FrmMain::Toolbar1_ButtonClick(int index) {
+    QToolButton* button = Toolbar_button(index);
+    if (button == nullptr || !button->isEnabled()) return;  // separators and disabled buttons
+    switch (index) {
+        case 2:
+            mfile_save_Click();
+            break;
+        case 4:
+            mcalc_execution_Click();
+            break;
+        case 5:
+            mcalc_clear_Click();
+            break;
+        case 7:
+            mdata_database_Click();
+            break;
+        case 9:
+            mhelp_help_Click();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace velmora

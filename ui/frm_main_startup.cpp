@@ -1,0 +1,131 @@
+// The main window's startup and shutdown, and its position in twips for the settings file.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <exception>
+
+#include "forms.h"
+#include "frm_main.h"
+#include "gasdb/load_db.h"
+#include "messages.h"
+#include "settings/ini.h"
+#include "settings/profile.h"
+
+namespace velmora {
+
+FrmMain::FrmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+    setObjectName(QStringLiteral("frm_main"));
+    Build_controls();
+    // A session that ends without closing the window still saves the settings.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { Form_QueryUnload(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!unloaded_) Form_QueryUnload();
+    });
+}
+
+FrmMain::~FrmMain() = default;
+
+float FrmMain::Left_twips() const { return forms::Twips(pos().x()); }
+float FrmMain::Top_twips() const { return forms::Twips(pos().y()); }
+bool FrmMain::Move_left_twips(float left) {
+    move(forms::Px(left), pos().y());
+    return true;
+}
+bool FrmMain::Move_top_twips(float top) {
+    move(pos().x(), forms::Px(top));
+    return true;
+}
+
+static void Show_error(const std::exception& e) {
+    forms::Show_msg(QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),
+                    MsgIcon::Error);
+}
+
+bool FrmMain::Form_Load() {
+    // 1. One instance only; a second one touches nothing.
+    if (forms::Platform().other_instance(QCoreApplication::applicationFilePath())) {
+        unloaded_ = true;  // nothing to save either
+        return false;
+    }
+    try {
+        // 2. The program's folder, unless the owner of the state gave another one (tests do).
+        if (state_.App_dir.isEmpty()) state_.App_dir = QCoreApplication::applicationDirPath();
+        if (!state_.App_dir.endsWith(QLatin1Char('/'))) state_.App_dir += QLatin1Char('/');
+        // 3. Where the fallback editor is looked for.
+        state_.Win_dir = Cut_null(QStringLiteral("/usr/bin"));
+        // 4. The seven settings start at 0.
+        state_.settings = Settings{};
+        // 5, 6.
+        Move_left_twips(0);
+        Move_top_twips(0);
+        Read_ini(state_.settings, state_.Ini_path(), *this);
+        // 7.
+        Load_database();
+        // 8 to 10.
+        Apply_items();
+        Apply_unit_labels();
+        // 11, 12.
+        state_.Gas_a = state_.settings.Gas_def;
+        state_.Gas_b = state_.settings.Gas_def;
+        Clear_all();
+        // 13, 14.
+        Show_molar_mass();
+        Show_caption();
+        // 15. The unit tables are the engine's constants, fixed before the first calculation.
+    } catch (const std::exception& e) {
+        Show_error(e);
+    }
+    return true;
+}
+
+void FrmMain::Load_database() {
+    const LoadOutcome outcome = Load_db(state_.Db_path().toStdString(), state_.gas);
+    if (outcome.time) {
+        Db_time_[0] = outcome.time;
+        db_locked_ = false;
+    }
+    bool listed = outcome.status == LoadOutcome::Status::Success;
+    if (listed) {
+        try {
+            for (int j = 0; j < state_.gas.Gas_count; ++j) {
+                const QString name =
+                    QString::fromStdString(state_.gas.records[static_cast<size_t>(j)].Gas_name);
+                Cmb_gas[0]->addItem(name);
+                Cmb_gas[1]->addItem(name);
+            }
+            if (!state_.gas.Valid_index(state_.settings.Gas_def)) {
+                state_.settings.Gas_def = 0;
+                Write_ini(state_.settings, state_.Ini_path(), *this, MessageFn(&forms::Show_msg));
+            }
+            // With an empty table there is no entry to show: both lists show no choice.
+            Cmb_gas[0]->setCurrentIndex(state_.settings.Gas_def);
+            Cmb_gas[1]->setCurrentIndex(state_.settings.Gas_def);
+        } catch (const std::exception&) {
+            listed = false;
+        }
+    }
+    if (!listed) {
+        const LoadOutcome::Status status = outcome.status == LoadOutcome::Status::Success
+                                               ? LoadOutcome::Status::MissingOrInvalid
+                                               : outcome.status;
+        Lock_ctrl();
+        forms::Show_msg(QString::fromUtf8(Load_message(status)), QString::fromUtf8(msg::kTitleRead),
+                        MsgIcon::Error);
+    }
+}
+
+void FrmMain::Form_QueryUnload() {
+    Write_ini(state_.settings, state_.Ini_path(), *this, MessageFn(&forms::Show_msg));
+    unloaded_ = true;
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    Form_QueryUnload();
+    event->accept();
+}
+
+void FrmMain::mfile_exit_Click() { close(); }
+
+}  // namespace velmora
