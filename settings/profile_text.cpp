@@ -101,7 +101,7 @@ Place Find(const QByteArray& b, const std::vector<Line>& lines, const QString& s
             }
             continue;
         }
-        if (line.kind == Kind::Section) break;  // the first section of the name is the one
+        if (line.kind == Kind::Section) break;  // a later section of the same name is not read
         if (line.kind != Kind::Key) continue;
         place.last_in_section = i;
         if (!place.key && Same_name(b, line.name, key)) place.key = i;
@@ -153,7 +153,7 @@ QByteArray Profile_with(const QByteArray& file, const QString& section, const QS
                file.mid(anchor.next);
     }
     QByteArray out = file;
-    if (!out.isEmpty() && !out.endsWith('\n')) out += out.endsWith('\r') ? "\n" : kLineEnd;
+    if (!lines.empty() && !out.endsWith('\n')) out += out.endsWith('\r') ? "\n" : kLineEnd;
     return out + '[' + section.toUtf8() + ']' + kLineEnd + Key_line(key.toUtf8(), value) + kLineEnd;
 }
 

@@ -53,6 +53,7 @@ TEST(ProfileRead, FollowsTheReadingRules) {
         {"last line without line end", "[QTR]\r\nA=12", "QTR", "A", "12"},
         {"byte order mark", "\xEF\xBB\xBF[QTR]\r\nA=3\r\n", "QTR", "A", "3"},
         {"empty file", "", "QTR", "A", ""},
+        {"second section of the same name", "[QTR]\r\nA=1\r\n[qtr]\r\nB=2\r\n", "QTR", "B", ""},
     };
     for (const ReadCase& c : cases) {
         TempFolder folder;
@@ -105,6 +106,10 @@ TEST(ProfileWrite, FollowsTheWritingRules) {
          "A=9\r\n[QTR]\r\nA=1\r\n"},
         {"byte order mark stays", "\xEF\xBB\xBF[QTR]\r\nA=1\r\n", "A", "2",
          "\xEF\xBB\xBF[QTR]\r\nA=2\r\n"},
+        {"file of a byte order mark alone", QByteArray("\xEF\xBB\xBF"), "A", "1",
+         "\xEF\xBB\xBF[QTR]\r\nA=1\r\n"},
+        {"second section of the same name", "[QTR]\r\nA=1\r\n[QTR]\r\nB=2\r\n", "B", "3",
+         "[QTR]\r\nA=1\r\nB=3\r\n[QTR]\r\nB=2\r\n"},
         {"bytes of other sections untouched, even when not UTF-8",
          "[\x8A\x82]\r\nX=\x82\xA0\r\n[QTR]\r\nA=1\r\n", "A", "2",
          "[\x8A\x82]\r\nX=\x82\xA0\r\n[QTR]\r\nA=2\r\n"},
