@@ -5,7 +5,6 @@
 #include <QStringDecoder>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace velmora {
 
@@ -18,7 +17,11 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 std::optional<std::string> Read_whole_file(const std::string& path_utf8) {
     std::ifstream in(std::filesystem::u8path(path_utf8), std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
 }
