@@ -1,5 +1,6 @@
 #include "display_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,17 +14,19 @@ struct Decimal {
     int exponent = 0;    // of the first digit
 };
 
-// The decimal digits of |value| to `significant` digits. With enough digits printf gives the
-// exact expansion of the binary value; fewer digits round it to nearest.
+// The decimal digits of |value| to `significant` digits. With enough digits the expansion of
+// the binary value is exact; fewer digits round it to nearest. std::to_chars does not follow
+// the C locale, which a windowing toolkit sets from the environment.
 Decimal Digits_of(double value, int significant) {
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                 std::chars_format::scientific, significant - 1);
     Decimal d;
     const char* p = buf;
-    for (; *p && *p != 'e'; ++p) {
+    for (; p != r.ptr && *p != 'e'; ++p) {
         if (*p != '.') d.digits.push_back(*p);
     }
-    d.exponent = *p ? std::atoi(p + 1) : 0;
+    if (p != r.ptr) std::from_chars(p + 1 + (p[1] == '+'), r.ptr, d.exponent);
     return d;
 }
 
