@@ -18,6 +18,7 @@ inline constexpr std::array<const char*, 7> kResult{
     "クヌーセン数：", "粘性係数：",     "拡散係数："};
 
 // Unit captions of the results; the Knudsen number has none (the report writes "-").
-inline constexpr std::array<const char*, 7> kResultUnit{"m", "s", "m/s", "1/s", "-", "Pa･s", "m2/s"};
+inline constexpr std::array<const char*, 7> kResultUnit{"m", "s",    "m/s", "1/s",
+                                                        "-", "Pa･s", "m2/s"};
 
 }  // namespace velmora::caption
