@@ -200,6 +200,7 @@ void FrmMain::Build_toolbar() {
         button->setAccessibleName(U(pos.tip));
         button->setProperty("key", U(pos.key));
         button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);  // the toolbar is not in the Tab sequence
         Toolbar1->addWidget(button);
         toolbar_buttons_[index] = button;
         connect(button, &QToolButton::clicked, this,

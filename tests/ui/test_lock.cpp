@@ -116,11 +116,14 @@ TEST_F(Lock, KeyIsNotTreatedOnceTheWindowLocks) {
 
 TEST_F(Lock, ItemIsSwitchedBeforeTheLockComes) {
     FrmMain& w = Start_with_items();
+    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);  // viscosity off while all is well
     Touch_db(10);
-    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);
+    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);  // and on again after the change
     Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
-    EXPECT_EQ(state_.settings.Flg_vis, 0);
-    EXPECT_EQ(w.Chk_rslt[5]->checkState(), Qt::Unchecked);
+    EXPECT_EQ(state_.settings.Flg_vis, 1);
+    EXPECT_EQ(w.Chk_rslt[5]->checkState(), Qt::Checked);
+    // The lock came after the switch: the box the switch made white is gray again.
+    EXPECT_EQ(Rgb(w.Txt_rslt[5]), "192,192,192");
     EXPECT_TRUE(w.Db_locked());
 }
 

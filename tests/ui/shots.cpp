@@ -1,0 +1,93 @@
+// ui_shots: saves pictures of the main window in its states (fresh start, locked, a failed
+// load, after a calculation with every item on, after an input error) for looking at.
+// Usage: ui_shots [folder]; the default is docs/shots of the source tree.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "forms.h"
+#include "frm_main.h"
+
+namespace {
+
+using velmora::FrmMain;
+namespace forms = velmora::forms;
+
+const char* const kDb =
+    "Name,MolarMass,Sigma,EpsK,T0,Mu0,D\r\n"
+    "N2,28.0,3.8,70.0,0,0,0\r\n"
+    "Ar,39.9,3.418,124,0,0,0\r\n"
+    "He,4.0026,0,0,273.15,1.87E-05,0\r\n";
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+// One picture: a fresh program folder, the startup, then `act`.
+void Shot(const QString& out, const char* name, const char* ini, bool with_db,
+          const std::function<void(FrmMain&, const QTemporaryDir&)>& act) {
+    QTemporaryDir dir;
+    if (with_db) Write(dir.filePath("gasprop.csv"), kDb);
+    Write(dir.filePath("qtr.ini"), ini);
+    velmora::AppState state;
+    state.App_dir = dir.path() + QLatin1Char('/');
+    auto window = std::make_unique<FrmMain>(state);
+    window->Form_Load();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) std::fprintf(stderr, "window not active\n");
+    act(*window, dir);
+    QApplication::processEvents();
+    const QString file = QDir(out).filePath(QString::fromLatin1(name) + ".png");
+    if (!window->grab().save(file)) std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+    std::printf("%s\n", qPrintable(file));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    forms::Install_platform(app);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELMORA_SHOTS);
+    QDir().mkpath(out);
+    // Messages are not shown: a picture of the window alone.
+    forms::Platform().message = [](const QString& text, const QString& title, velmora::MsgIcon) {
+        std::printf("  message: %s / %s\n", qPrintable(title), qPrintable(text));
+    };
+    forms::Platform().other_instance = [](const QString&) { return false; };
+
+    const char* none = "";
+    const char* all =
+        "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n";
+    Shot(out, "fresh_start", none, true, [](FrmMain&, const QTemporaryDir&) {});
+    Shot(out, "load_failure", all, false, [](FrmMain&, const QTemporaryDir&) {});
+    Shot(out, "calculated_all_items", all, true, [](FrmMain& w, const QTemporaryDir&) {
+        QTest::keyClicks(w.Txt_cndt[0], "1");
+        QTest::keyClicks(w.Txt_cndt[1], "300");
+        QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    });
+    Shot(out, "input_error", all, true, [](FrmMain& w, const QTemporaryDir&) {
+        QTest::keyClicks(w.Txt_cndt[0], "1");
+        QTest::keyClicks(w.Txt_cndt[1], "abc");
+        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    });
+    Shot(out, "locked", all, true, [](FrmMain& w, const QTemporaryDir& dir) {
+        const std::filesystem::path db = dir.filePath("gasprop.csv").toStdString();
+        std::filesystem::last_write_time(
+            db, std::filesystem::last_write_time(db) + std::chrono::seconds(5));
+        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    });
+    return 0;
+}

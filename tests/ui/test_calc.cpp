@@ -1,0 +1,265 @@
+// The Calculate command: the road of one calculation typed as a user would, and its failures.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "messages.h"
+#include "ui_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+using Calculate = UiTest;
+
+constexpr const char* kAllItemsTorr =
+    "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n";
+
+void Choose(QComboBox* list, int index) {
+    list->setFocus();
+    while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
+}
+
+TEST_F(Calculate, RoadOfOneCalculationTypedAsAUserWould) {
+    Write_db();
+    Write_ini("[QTR]\r\nUnitPressure=1\r\n");
+    FrmMain& w = Start();
+    QTest::mouseClick(w.Txt_cndt[0], Qt::LeftButton);
+    QTest::keyClicks(w.Txt_cndt[0], "1");
+    QTest::keyClick(w.Txt_cndt[0], Qt::Key_Return);
+    ASSERT_TRUE(w.Txt_cndt[1]->hasFocus());
+    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::keyClick(w.Txt_cndt[1], Qt::Key_Return);
+    ASSERT_TRUE(w.Cmd_calc->hasFocus());
+    EXPECT_EQ(w.Txt_cndt[1]->text(), "300");  // the Enter was swallowed, not typed
+    QTest::keyClick(w.Cmd_calc, Qt::Key_Return);
+    EXPECT_TRUE(No_messages());
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[1]->text(), "1.0455E-07");
+    EXPECT_EQ(w.Txt_rslt[2]->text(), "4.7629E+02");
+    EXPECT_EQ(w.Txt_rslt[3]->text(), "9.5651E+06");
+    for (int i = 4; i < 7; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), "") << i;
+    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
+    EXPECT_TRUE(w.mfile_save->isEnabled());
+    EXPECT_TRUE(w.Toolbar_button(2)->isEnabled());
+    EXPECT_FLOAT_EQ(w.Last_condition().Cndt_prs, 133.322f);
+}
+
+TEST_F(Calculate, EveryItemOnWalksThroughLengthAndGasBAndShowsTheReportExample) {
+    Write_db();
+    Write_ini(kAllItemsTorr);
+    FrmMain& w = Start();
+    w.Txt_cndt[0]->setFocus();
+    for (const char* text : {"1", "300", "0.01"}) {
+        QWidget* box = QApplication::focusWidget();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Enter);
+    }
+    ASSERT_TRUE(w.Cmb_gas[1]->hasFocus());
+    QTest::keyClick(w.Cmb_gas[1], Qt::Key_Return);
+    ASSERT_TRUE(w.Cmd_calc->hasFocus());
+    QTest::keyClick(w.Cmd_calc, Qt::Key_Return);
+    EXPECT_TRUE(No_messages());
+    const char* expected[7] = {"4.9794E-05", "1.0455E-07", "4.7629E+02", "9.5651E+06",
+                               "4.9794E-03", "1.7747E-05", "1.4230E-02"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), expected[i]) << i;
+    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 - 連続流"));
+    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("自己拡散係数："));
+
+    // Another gas B and again: the mutual caption.
+    Choose(w.Cmb_gas[1], 1);
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("相互拡散係数："));
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_NE(w.Txt_rslt[6]->text(), "1.4230E-02");
+}
+
+struct FailureCase {
+    const char* name;
+    const char* ini;
+    const char* texts[3];
+    int gas_a, gas_b;  // -1: as started
+    const char* message;
+    const char* title;
+    int focus_box;  // -1: the focus is not moved to a condition box
+};
+
+class CalculateFailure : public UiTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CalculateFailure, ShowsItsMessageAndLeavesNoResultAndNoSave) {
+    const FailureCase& c = GetParam();
+    Write_db();
+    Write_ini(c.ini);
+    FrmMain& w = Start();
+    // A good calculation first, so that clearing shows.
+    QTest::keyClicks(w.Txt_cndt[0], "1");
+    QTest::keyClicks(w.Txt_cndt[1], "300");
+    if (w.Txt_cndt[2]->isEnabled()) QTest::keyClicks(w.Txt_cndt[2], "0.01");
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    messages_.clear();  // the hand-edited units have their own say in the good run
+    for (int i = 0; i < 3; ++i) {
+        w.Txt_cndt[i]->clear();
+        if (w.Txt_cndt[i]->isEnabled()) QTest::keyClicks(w.Txt_cndt[i], c.texts[i]);
+    }
+    if (c.gas_a >= 0) Choose(w.Cmb_gas[0], c.gas_a);
+    if (c.gas_b >= 0) Choose(w.Cmb_gas[1], c.gas_b);
+    messages_.clear();  // a gas whose molar mass is a text says so when chosen
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Expect_message(c.message, c.title, MsgIcon::Error);
+    for (QLineEdit* box : w.Txt_rslt) EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
+    EXPECT_FALSE(w.mfile_save->isEnabled());
+    EXPECT_FALSE(w.Toolbar_button(2)->isEnabled());
+    // The conditions stay as typed.
+    for (int i = 0; i < 3; ++i) {
+        if (w.Txt_cndt[i]->isEnabled()) {
+            EXPECT_EQ(w.Txt_cndt[i]->text(), c.texts[i]) << i;
+        }
+    }
+    if (c.focus_box >= 0) {
+        QLineEdit* box = w.Txt_cndt[c.focus_box];
+        EXPECT_TRUE(box->hasFocus()) << c.focus_box;
+        EXPECT_EQ(box->selectedText(), box->text());
+    } else {
+        EXPECT_TRUE(w.Cmd_calc->hasFocus());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculate, CalculateFailure,
+    ::testing::Values(
+        FailureCase{
+            "EmptyPressure", "", {"", "abc", ""}, -1, -1, msg::kEnterValue, msg::kTitleInput, 0},
+        FailureCase{"TemperatureNotANumber",
+                    "",
+                    {"1", "abc", ""},
+                    -1,
+                    -1,
+                    msg::kEnterNumber,
+                    msg::kTitleInput,
+                    1},
+        FailureCase{"PressureOutOfRange",
+                    "",
+                    {"9.9e-7", "300", ""},
+                    -1,
+                    -1,
+                    msg::kOutOfRange,
+                    msg::kTitleInput,
+                    0},
+        FailureCase{"LengthZero",
+                    kAllItemsTorr,
+                    {"1", "300", "0"},
+                    -1,
+                    -1,
+                    msg::kOutOfRange,
+                    msg::kTitleInput,
+                    2},
+        FailureCase{"PressureBeyondFloat",
+                    "",
+                    {"1e39", "300", ""},
+                    -1,
+                    -1,
+                    msg::kOverflow,
+                    msg::kTitleError,
+                    0},
+        FailureCase{"TemperatureUnitOutOfTable",
+                    "[QTR]\r\nUnitTemperature=2\r\n",
+                    {"1", "300", ""},
+                    -1,
+                    -1,
+                    msg::kIndexOutOfRange,
+                    msg::kTitleError,
+                    0},
+        FailureCase{"PressureUnitOutOfTable",
+                    "[QTR]\r\nUnitPressure=7\r\n",
+                    {"1", "300", ""},
+                    -1,
+                    -1,
+                    msg::kIndexOutOfRange,
+                    msg::kTitleError,
+                    -1},
+        FailureCase{
+            "GasANoData", "", {"1", "300", ""}, 4, -1, msg::kNoMolecularData, msg::kTitleRead, -1},
+        FailureCase{"GasBNoData",
+                    kAllItemsTorr,
+                    {"1", "300", "0.01"},
+                    -1,
+                    4,
+                    msg::kNoMolecularData,
+                    msg::kTitleRead,
+                    -1},
+        FailureCase{"GasAMolarMassText",
+                    "",
+                    {"1", "300", ""},
+                    5,
+                    -1,
+                    msg::kMolarMassNotNumber,
+                    msg::kTitleError,
+                    -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Calculate, TwiceGivesTheSameTextsAndAnItemSwitchedOffInBetweenStaysEmpty) {
+    Write_db();
+    Write_ini(kAllItemsTorr);
+    FrmMain& w = Start();
+    QTest::keyClicks(w.Txt_cndt[0], "1");
+    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::keyClicks(w.Txt_cndt[2], "0.01");
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    std::array<QString, 7> first;
+    for (int i = 0; i < 7; ++i) first[i] = w.Txt_rslt[i]->text();
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), first[i]);
+    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);  // viscosity off
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    EXPECT_EQ(w.Txt_rslt[5]->text(), "");
+    EXPECT_EQ(w.Txt_rslt[4]->text(), first[4]);
+    EXPECT_TRUE(No_messages());
+}
+
+TEST_F(Calculate, KnudsenNumberOfExactlyTenIsFreeMolecularFlow) {
+    Write_db();
+    Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\nUnitPressure=1\r\n");
+    FrmMain& w = Start();
+    QTest::keyClicks(w.Txt_cndt[0], "1");
+    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::keyClicks(w.Txt_cndt[2], "4.9794e-6");
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    // The length that gives exactly 10 from this run's mean free path.
+    const double path = w.Last_result().Rslt_path;
+    w.Txt_cndt[2]->setText(QString::number(path / 10.0, 'g', 9));
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    ASSERT_EQ(w.Last_result().Rslt_kn, 10.0f);
+    EXPECT_EQ(w.Txt_rslt[4]->text(), "1.0000E+01");
+    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 - 自由分子流"));
+}
+
+TEST_F(Calculate, MenuShortcutAndToolbarRunTheSameCommand) {
+    Write_db();
+    Write_ini("[QTR]\r\nUnitPressure=1\r\n");
+    FrmMain& w = Start();
+    QTest::keyClicks(w.Txt_cndt[0], "1");
+    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::keyClick(w.Txt_cndt[1], Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_cndt[1]->text(), "300");
+    QTest::keyClick(w.Txt_cndt[1], Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+    EXPECT_FALSE(w.mfile_save->isEnabled());
+    QTest::mouseClick(w.Toolbar_button(4), Qt::LeftButton);
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    QTest::mouseClick(w.Toolbar_button(5), Qt::LeftButton);
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+    w.mcalc_execution->trigger();
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_TRUE(No_messages());
+}
+
+}  // namespace
+}  // namespace velmora::test

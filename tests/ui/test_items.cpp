@@ -1,0 +1,181 @@
+// The result items, the gas choice and the Clear command.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "messages.h"
+#include "ui_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+class Items : public UiTest {
+  protected:
+    // Every item on, a calculation shown; gas B is N2, the default gas `def`.
+    FrmMain& Start_calculated(int def = 0, int clr_mode = 0) {
+        Write_db();
+        const std::string ini =
+            "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\n"
+            "UnitPressure=1\r\nClearButton=" +
+            std::to_string(clr_mode) + "\r\nDefaultGas=" + std::to_string(def) + "\r\n";
+        Write_ini(ini.c_str());
+        FrmMain& w = Start();
+        QTest::keyClicks(w.Txt_cndt[0], "1");
+        QTest::keyClicks(w.Txt_cndt[1], "300");
+        QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        EXPECT_TRUE(w.mfile_save->isEnabled());
+        return w;
+    }
+};
+
+TEST_F(Items, AlwaysOnItemStaysGrayedWhenClicked) {
+    FrmMain& w = Start_calculated();
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(w.Chk_rslt[i], Qt::LeftButton);
+        EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked) << i;
+        QTest::mouseClick(w.Chk_rslt[i], Qt::LeftButton);
+        EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked) << i;
+    }
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_TRUE(No_messages());
+}
+
+TEST_F(Items, KnudsenOffEmptiesTheLengthAndOnGivesAnEmptyWhiteBox) {
+    FrmMain& w = Start_calculated();
+    QTest::mouseClick(w.Chk_rslt[4], Qt::LeftButton);
+    EXPECT_EQ(state_.settings.Flg_kn, 0);
+    EXPECT_EQ(w.Txt_cndt[2]->text(), "");
+    EXPECT_FALSE(w.Txt_cndt[2]->isEnabled());
+    EXPECT_EQ(Rgb(w.Txt_cndt[2]), "192,192,192");
+    EXPECT_EQ(w.Txt_rslt[4]->text(), "");
+    EXPECT_EQ(Rgb(w.Txt_rslt[4]), "192,192,192");
+    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
+    // Only that item's box is emptied; Save keeps its state.
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[5]->text(), "1.7747E-05");
+    EXPECT_TRUE(w.mfile_save->isEnabled());
+    QTest::mouseClick(w.Chk_rslt[4], Qt::LeftButton);
+    EXPECT_EQ(state_.settings.Flg_kn, 1);
+    EXPECT_TRUE(w.Txt_cndt[2]->isEnabled());
+    EXPECT_EQ(w.Txt_cndt[2]->text(), "");
+    EXPECT_EQ(Rgb(w.Txt_cndt[2]), "255,255,255");
+    EXPECT_EQ(Rgb(w.Txt_rslt[4]), "255,255,255");
+    EXPECT_TRUE(No_messages());
+}
+
+TEST_F(Items, ViscosityOffEmptiesOnlyItsBox) {
+    FrmMain& w = Start_calculated();
+    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);
+    EXPECT_EQ(state_.settings.Flg_vis, 0);
+    EXPECT_EQ(w.Txt_rslt[5]->text(), "");
+    EXPECT_FALSE(w.Txt_rslt[5]->isEnabled());
+    EXPECT_EQ(w.Txt_rslt[4]->text(), "4.9794E-03");
+    EXPECT_EQ(w.Txt_rslt[6]->text(), "1.4230E-02");
+}
+
+TEST_F(Items, DiffusionOffPutsGasBBackToTheDefaultGasNotGasA) {
+    FrmMain& w = Start_calculated(2);  // default He
+    w.Cmb_gas[0]->setFocus();
+    QTest::keyClick(w.Cmb_gas[0], Qt::Key_Up);  // Ar
+    w.Cmb_gas[1]->setFocus();
+    QTest::keyClick(w.Cmb_gas[1], Qt::Key_Up);
+    QTest::keyClick(w.Cmb_gas[1], Qt::Key_Up);  // N2
+    ASSERT_EQ(state_.Gas_a, 1);
+    ASSERT_EQ(state_.Gas_b, 0);
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    ASSERT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("相互拡散係数："));
+    QTest::mouseClick(w.Chk_rslt[6], Qt::LeftButton);
+    EXPECT_EQ(state_.settings.Flg_dif, 0);
+    EXPECT_EQ(state_.Gas_b, 2);
+    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "He");
+    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_FALSE(w.Cmb_gas[1]->isEnabled());
+    EXPECT_EQ(Rgb(w.Cmb_gas[1]), "192,192,192");
+    EXPECT_EQ(w.Txt_rslt[6]->text(), "");
+    EXPECT_TRUE(w.mfile_save->isEnabled());
+    QTest::mouseClick(w.Chk_rslt[6], Qt::LeftButton);
+    EXPECT_TRUE(w.Cmb_gas[1]->isEnabled());
+    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "He");
+    EXPECT_EQ(state_.Gas_b, 2);
+    EXPECT_TRUE(No_messages());
+}
+
+TEST_F(Items, ChoosingGasAChangesLabelAndCaptionButKeepsTheResults) {
+    FrmMain& w = Start_calculated();
+    w.Cmb_gas[0]->setFocus();
+    QTest::keyClick(w.Cmb_gas[0], Qt::Key_Down);
+    EXPECT_EQ(state_.Gas_a, 1);
+    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  39.9 g/mol"));
+    EXPECT_EQ(w.windowTitle(), "Velmora - Ar");
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_TRUE(w.mfile_save->isEnabled());
+    EXPECT_EQ(state_.Gas_b, 0);
+}
+
+TEST_F(Items, GasAWithMolarMassAsTextIsTakenOverWithTheErrorMessage) {
+    FrmMain& w = Start_calculated();
+    w.Cmb_gas[0]->setFocus();
+    QTest::keyClick(w.Cmb_gas[0], Qt::Key_End);
+    Expect_message(msg::kMolarMassNotNumber, msg::kTitleError, MsgIcon::Error);
+    EXPECT_EQ(state_.Gas_a, 5);
+    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  28 g/mol"));
+    // The program runs on: another gas is taken normally.
+    QTest::keyClick(w.Cmb_gas[0], Qt::Key_Home);
+    EXPECT_EQ(w.windowTitle(), "Velmora - N2");
+    EXPECT_TRUE(No_messages());
+}
+
+struct ClearCase {
+    const char* name;
+    int clr_mode;
+    bool conditions_emptied;
+    void (*press)(FrmMain&);
+};
+
+class ClearCommand : public Items, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(ClearCommand, EmptiesByTheClearModeAndKeepsChoicesAndItems) {
+    const ClearCase& c = GetParam();
+    FrmMain& w = Start_calculated(0, c.clr_mode);
+    w.Cmb_gas[1]->setFocus();
+    QTest::keyClick(w.Cmb_gas[1], Qt::Key_Down);
+    c.press(w);
+    for (QLineEdit* box : w.Txt_rslt) EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
+    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_FALSE(w.mfile_save->isEnabled());
+    EXPECT_FALSE(w.Toolbar_button(2)->isEnabled());
+    EXPECT_EQ(w.Txt_cndt[0]->text(), c.conditions_emptied ? "" : "1");
+    EXPECT_EQ(w.Txt_cndt[2]->text(), c.conditions_emptied ? "" : "0.01");
+    EXPECT_EQ(state_.Gas_b, 1);
+    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "Ar");
+    EXPECT_EQ(w.Chk_rslt[4]->checkState(), Qt::Checked);
+    EXPECT_TRUE(No_messages());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ClearCommand,
+    ::testing::Values(ClearCase{"ResultsOnlyButton", 0, false,
+                                [](FrmMain& w) { QTest::mouseClick(w.Cmd_clear, Qt::LeftButton); }},
+                      ClearCase{"ConditionsTooButton", 1, true,
+                                [](FrmMain& w) { QTest::mouseClick(w.Cmd_clear, Qt::LeftButton); }},
+                      ClearCase{"AnyNonZeroModeClearsConditions", 7, true,
+                                [](FrmMain& w) { w.mcalc_clear->trigger(); }},
+                      ClearCase{"ShortcutInsideAConditionBox", 0, false,
+                                [](FrmMain& w) {
+                                    QTest::keyClick(w.Txt_cndt[0], Qt::Key_D, Qt::ControlModifier);
+                                }},
+                      ClearCase{"ToolbarButton", 1, true,
+                                [](FrmMain& w) {
+                                    QTest::mouseClick(w.Toolbar_button(5), Qt::LeftButton);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora::test
