@@ -222,6 +222,14 @@ TEST_F(FrmOptionTest, TabWalksTheControlsInTheirOrder) {
     }
     EXPECT_EQ(seen, (QStringList{"Opt_unit_prs_2", "Opt_unit_tmp_1", "Opt_clr_btn_1", "Cmb_gas_def",
                                  "Cmd_ok", "Cmd_cancel", "Opt_unit_prs_2"}));
+
+    // An arrow key selects the neighbour, which then is where Tab enters the group.
+    QTest::keyClick(d.Opt_unit_prs[2], Qt::Key_Left);
+    EXPECT_TRUE(d.Opt_unit_prs[1]->isChecked());
+    EXPECT_EQ(d.focusWidget(), d.Opt_unit_prs[1]);
+    d.Cmd_cancel->setFocus();
+    QTest::keyClick(d.Cmd_cancel, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), d.Opt_unit_prs[1]);
 }
 
 TEST_F(FrmOptionTest, LayoutCaptionAndPlacement) {
