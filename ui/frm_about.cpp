@@ -30,7 +30,7 @@ void Black_text(QLabel* label) {
 
 }  // namespace
 
-QString Legal_notice() { return QStringLiteral("Copyright (C) 2026 Velmora developers"); }
+QString Legal_notice() { return QString::fromUtf8(kLegalNotice); }
 
 QString Version_text() {
     return QStringLiteral("Version %1.%2%3")
