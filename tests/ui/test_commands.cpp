@@ -1,0 +1,169 @@
+// Save, Options, Database, Help and About from the main window, through the forms layer's
+// Save dialog and modal seams.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "frm_about.h"
+#include "frm_option.h"
+#include "messages.h"
+#include "open_doc.h"
+#include "ui_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+class Commands : public UiTest {
+  protected:
+    FrmMain& Start_calculated(const char* ini = "[QTR]\r\nUnitPressure=1\r\n") {
+        Write_db();
+        Write_ini(ini);
+        FrmMain& w = Start();
+        QTest::keyClicks(w.Txt_cndt[0], "1");
+        QTest::keyClicks(w.Txt_cndt[1], "300");
+        if (w.Txt_cndt[2]->isEnabled()) QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        EXPECT_TRUE(w.mfile_save->isEnabled());
+        return w;
+    }
+};
+
+TEST_F(Commands, SaveAsksForAFileAndWritesTheReportOfTheWindow) {
+    FrmMain& w = Start_calculated(
+        "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n");
+    save_answer_ = Path("report.txt");
+    QTest::mouseClick(w.Toolbar_button(2), Qt::LeftButton);
+    ASSERT_EQ(save_requests_.size(), 1u);
+    const forms::SaveRequest& r = save_requests_[0];
+    EXPECT_EQ(r.filters, QStringList({QString::fromUtf8("テキスト(*.txt)"),
+                                      QString::fromUtf8("すべて(*.*)")}));
+    EXPECT_EQ(r.filter_index, 1);
+    EXPECT_EQ(r.default_suffix, "txt");
+    EXPECT_TRUE(r.confirm_overwrite);
+    EXPECT_EQ(r.initial_path, "");
+    EXPECT_EQ(
+        Read_file("report.txt"),
+        QString::fromUtf8("Velmora  Version 2.13\r\n2002/05/01 10:30:00\r\n\r\n[計算条件]\r\n"
+                          "気体A: N2\r\n圧力(Torr): 1\r\n温度(K): 300\r\n代表寸法(m): 0.01\r\n"
+                          "気体B: N2\r\n\r\n[計算結果]\r\n平均自由行程(m): 4.9794E-05\r\n"
+                          "平均自由時間(s): 1.0455E-07\r\n平均分子速度(m/s): 4.7629E+02\r\n"
+                          "衝突周波数(1/s): 9.5651E+06\r\nクヌーセン数(-): 4.9794E-03\r\n"
+                          "粘性係数(Pa･s): 1.7747E-05\r\n自己拡散係数(m2/s): 1.4230E-02\r\n")
+            .toUtf8());
+    EXPECT_TRUE(No_messages());
+}
+
+TEST_F(Commands, SaveOffersTheLastPathAgainAndCancelWritesNothing) {
+    FrmMain& w = Start_calculated();
+    save_answer_ = Path("first.txt");
+    w.mfile_save->trigger();
+    const QByteArray first = Read_file("first.txt");
+    ASSERT_FALSE(first.isEmpty());
+    w.Txt_cndt[1]->setText("350");  // the report follows the window at the moment of saving
+    save_answer_ = std::nullopt;
+    w.mfile_save->trigger();
+    ASSERT_EQ(save_requests_.size(), 2u);
+    EXPECT_EQ(save_requests_[1].initial_path, Path("first.txt"));
+    EXPECT_EQ(Read_file("first.txt"), first);
+    save_answer_ = Path("second.txt");
+    w.mfile_save->trigger();
+    EXPECT_TRUE(Read_file("second.txt").contains(QString::fromUtf8("温度(K): 350\r\n").toUtf8()));
+    EXPECT_TRUE(No_messages());
+}
+
+TEST_F(Commands, SaveFailureIsShownUnderErrorAndSaveStaysEnabled) {
+    FrmMain& w = Start_calculated();
+    save_answer_ = Path("no-such-folder/report.txt");
+    w.mfile_save->trigger();
+    const Message m = Take_message();
+    EXPECT_EQ(m.title, QString::fromUtf8(msg::kTitleError));
+    EXPECT_EQ(m.icon, MsgIcon::Error);
+    EXPECT_FALSE(m.text.isEmpty());
+    EXPECT_TRUE(w.mfile_save->isEnabled());
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+}
+
+TEST_F(Commands, OptionsClearsTheResultsThenOpensTheDialogAndOkRelabelsAndWrites) {
+    FrmMain& w = Start_calculated();
+    ASSERT_EQ(w.Lbl_unit_prs->text(), "Torr");
+    int opened = 0;
+    forms::Platform().modal = [&opened, &w](QDialog& dialog) {
+        ++opened;
+        auto* options = qobject_cast<FrmOption*>(&dialog);
+        EXPECT_NE(options, nullptr);
+        if (options == nullptr) return 0;
+        // Results were cleared before the dialog opened.
+        EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+        options->Opt_unit_prs[2]->setChecked(true);
+        options->Opt_unit_tmp[1]->setChecked(true);
+        options->Cmd_ok->click();
+        return static_cast<int>(options->result());
+    };
+    QTest::keyClick(w.Txt_cndt[0], Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(w.mfile_save->isEnabled());
+    EXPECT_EQ(w.Lbl_unit_prs->text(), "atm");
+    EXPECT_EQ(w.Lbl_unit_tmp->text(), QString::fromUtf8("℃"));
+    EXPECT_EQ(state_.settings.Unit_prs, 2);
+    const QByteArray ini = Read_file("qtr.ini");
+    EXPECT_TRUE(ini.contains("UnitPressure=2\r\n")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("UnitTemperature=1\r\n"));
+    EXPECT_TRUE(No_messages());
+}
+
+TEST_F(Commands, OptionsDoesNotOpenWhenTheDatabaseChanged) {
+    FrmMain& w = Start_calculated();
+    Touch_db(2);
+    w.mcalc_option->trigger();
+    Take_message();  // the restart request
+    EXPECT_EQ(modal_count_, 0);
+    EXPECT_TRUE(w.Db_locked());
+    EXPECT_FALSE(w.mcalc_option->isEnabled());
+}
+
+TEST_F(Commands, DatabaseClearsRemindsEveryTimeAndOpensTheFile) {
+    FrmMain& w = Start_calculated();
+    for (int run = 0; run < 2; ++run) {
+        w.mdata_database->trigger();
+        Expect_message(kMsgDbReminder, kTitleDbReference, MsgIcon::Information);
+    }
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+    EXPECT_FALSE(w.mfile_save->isEnabled());
+    EXPECT_EQ(launches_, QStringList({Path("gasprop.csv"), Path("gasprop.csv")}));
+    EXPECT_FALSE(w.Db_locked());  // the Database command does not ask the watch
+}
+
+TEST_F(Commands, HelpOpensTheHelpDocumentAndTellsWhenItIsMissing) {
+    FrmMain& w = Start_calculated();
+    QTest::keyClick(w.Txt_cndt[0], Qt::Key_F1);
+    Expect_message("ファイルが見つかりません。", msg::kTitleRead, MsgIcon::Error);
+    EXPECT_TRUE(launches_.isEmpty());
+    Write_file("qtrhelp.htm", "<html></html>");
+    w.mhelp_help->trigger();
+    EXPECT_EQ(launches_, QStringList({Path("qtrhelp.htm")}));
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");  // Help clears nothing
+    EXPECT_TRUE(No_messages());
+}
+
+TEST_F(Commands, AboutOpensModallyAndChangesNothing) {
+    FrmMain& w = Start_calculated();
+    int about_boxes = 0;
+    forms::Platform().modal = [&about_boxes](QDialog& dialog) {
+        if (qobject_cast<FrmAbout*>(&dialog) != nullptr) ++about_boxes;
+        return 1;
+    };
+    w.mhelp_about->trigger();
+    EXPECT_EQ(about_boxes, 1);
+    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_TRUE(w.mfile_save->isEnabled());
+}
+
+}  // namespace
+}  // namespace velmora::test
