@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# scripts/install puts a self-contained program folder, a link, a desktop entry and an icon in
+# a home; a second install keeps the user's files; scripts/uninstall takes back only its own.
+set -euo pipefail
+src=$1
+build=$2
+home=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$home"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+export HOME=$home XDG_DATA_HOME=$home/.local/share VELMORA_BUILD=$build
+dir="$home/.local/share/velmora"
+entry="$home/.local/share/applications/org.example.Velmora.desktop"
+icon="$home/.local/share/icons/hicolor/scalable/apps/org.example.Velmora.svg"
+
+"$src/scripts/install" >/dev/null
+for f in velmora velmora-calc gasprop.csv qtrhelp.htm; do
+  [ -f "$dir/$f" ] || fail "$f missing from the program folder"
+done
+[ "$(readlink -f "$home/.local/bin/velmora")" = "$(readlink -f "$dir/velmora")" ] || fail "link"
+[ -f "$icon" ] || fail "icon"
+grep -qx "Exec=\"$dir/velmora\"" "$entry" || fail "Exec line: $(grep Exec "$entry")"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$entry" || fail "desktop entry does not validate"
+fi
+
+# The program folder is found through a link: the calculator reads the database beside it.
+ln -s "$dir/velmora-calc" "$home/calc-link"
+"$home/calc-link" --list | grep -q $'^1\tN2\t' || fail "velmora-calc through a link"
+
+# The window finds its folder through the link too: with a header-only database it corrects
+# the default gas and writes qtr.ini at once, beside the real program.
+cp "$dir/gasprop.csv" "$home/saved.csv"
+printf 'h1,h2,h3,h4,h5,h6,h7\r\n' >"$dir/gasprop.csv"
+QT_QPA_PLATFORM=offscreen "$home/.local/bin/velmora" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 50); do [ -f "$dir/qtr.ini" ] && break; sleep 0.1; done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=
+[ -f "$dir/qtr.ini" ] || fail "the window did not write qtr.ini beside the real program"
+[ ! -e "$home/.local/bin/qtr.ini" ] || fail "qtr.ini written beside the link"
+
+# A second install keeps what the user changed.
+printf 'edited by the user\r\n' >>"$home/saved.csv"
+cp "$home/saved.csv" "$dir/gasprop.csv"
+printf '[QTR]\r\nUnitPressure=1\r\n' >"$dir/qtr.ini"
+"$src/scripts/install" >/dev/null
+cmp -s "$home/saved.csv" "$dir/gasprop.csv" || fail "install replaced the user's gasprop.csv"
+grep -q UnitPressure=1 "$dir/qtr.ini" || fail "install touched qtr.ini"
+
+# Uninstall removes its own files and leaves the user's.
+"$src/scripts/uninstall" >/dev/null
+for f in "$dir/velmora" "$dir/velmora-calc" "$dir/qtrhelp.htm" "$home/.local/bin/velmora" "$entry" "$icon"; do
+  [ ! -e "$f" ] || fail "uninstall left $f"
+done
+[ -f "$dir/gasprop.csv" ] && [ -f "$dir/qtr.ini" ] || fail "uninstall removed the user's files"
+
+# An untouched install goes away completely.
+rm -rf "$dir"
+"$src/scripts/install" >/dev/null
+"$src/scripts/uninstall" >/dev/null
+[ ! -e "$dir" ] || fail "a clean uninstall left $(ls -A "$dir")"
+echo "install and uninstall behave"
