@@ -145,7 +145,11 @@ bool Real_other_instance(const QString& program_path) {
         QStringLiteral("velmora-%1.lock").arg(QString::fromLatin1(hash.left(16))));
     auto lock = std::make_unique<QLockFile>(name);
     lock->setStaleLockTime(0);  // only a lock whose process is gone counts as stale
-    if (!lock->tryLock(0)) return true;
+    if (!lock->tryLock(0)) {
+        // Only a lock held by a live process means another instance; a temp folder that
+        // cannot hold the mark must not keep the program from starting.
+        return lock->error() == QLockFile::LockFailedError;
+    }
     Instance_lock() = std::move(lock);
     return false;
 }

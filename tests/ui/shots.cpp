@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,8 +35,13 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 // One picture: a fresh program folder, the startup, then `act`.
+using Picture = std::function<QPixmap(FrmMain&)>;
+
+QPixmap Whole(FrmMain& w) { return w.grab(); }
+
 void Shot(const QString& out, const char* name, const char* ini, bool with_db,
-          const std::function<void(FrmMain&, const QTemporaryDir&)>& act) {
+          const std::function<void(FrmMain&, const QTemporaryDir&)>& act,
+          const Picture& picture = Whole) {
     QTemporaryDir dir;
     if (with_db) Write(dir.filePath("gasprop.csv"), kDb);
     Write(dir.filePath("qtr.ini"), ini);
@@ -49,7 +55,7 @@ void Shot(const QString& out, const char* name, const char* ini, bool with_db,
     act(*window, dir);
     QApplication::processEvents();
     const QString file = QDir(out).filePath(QString::fromLatin1(name) + ".png");
-    if (!window->grab().save(file)) std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+    if (!picture(*window).save(file)) std::fprintf(stderr, "could not save %s\n", qPrintable(file));
     std::printf("%s\n", qPrintable(file));
 }
 
@@ -89,5 +95,12 @@ int main(int argc, char** argv) {
             db, std::filesystem::last_write_time(db) + std::chrono::seconds(5));
         QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     });
+    // The toolbar and the etched rule under it, three times larger.
+    Shot(
+        out, "toolbar_zoom_3x", none, true, [](FrmMain&, const QTemporaryDir&) {},
+        [](FrmMain& w) {
+            const QPixmap top = w.centralWidget()->grab(QRect(0, 0, 200, 40));
+            return top.scaled(top.size() * 3);
+        });
     return 0;
 }
