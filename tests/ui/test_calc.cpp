@@ -89,6 +89,8 @@ struct FailureCase {
     int focus_box;  // -1: the focus is not moved to a condition box
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class CalculateFailure : public UiTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(CalculateFailure, ShowsItsMessageAndLeavesNoResultAndNoSave) {

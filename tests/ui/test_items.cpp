@@ -138,6 +138,8 @@ struct ClearCase {
     void (*press)(FrmMain&);
 };
 
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
+
 class ClearCommand : public Items, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(ClearCommand, EmptiesByTheClearModeAndKeepsChoicesAndItems) {

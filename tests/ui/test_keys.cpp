@@ -28,6 +28,8 @@ struct EnterCase {
     const char* to;
 };
 
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.from << " -> " << c.to; }
+
 class EnterKey : public UiTest, public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(EnterKey, MovesTheFocusByTheTable) {
@@ -60,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{1, 1, "Txt_cndt_1", "Txt_cndt_2"}, EnterCase{0, 1, "Txt_cndt_1", "Cmb_gas_1"},
         EnterCase{0, 0, "Txt_cndt_1", "Cmd_calc"}, EnterCase{1, 1, "Txt_cndt_2", "Cmb_gas_1"},
         EnterCase{1, 0, "Txt_cndt_2", "Cmd_calc"}, EnterCase{0, 1, "Cmb_gas_1", "Cmd_calc"},
-        EnterCase{0, 0, "Chk_rslt_0", "Chk_rslt_0"}, EnterCase{0, 0, "Chk_rslt_3", "Chk_rslt_3"}));
+        EnterCase{0, 0, "Chk_rslt_0", "Chk_rslt_0"}, EnterCase{0, 0, "Chk_rslt_3", "Chk_rslt_3"}),
+    [](const auto& info) {
+        const EnterCase& c = info.param;
+        return std::string(c.from) + "_to_" + c.to + "_kn" + std::to_string(c.kn) + "_dif" +
+               std::to_string(c.dif);
+    });
 
 using Keys = UiTest;
 

@@ -75,6 +75,8 @@ struct Asker {
     std::function<void(FrmMain&)> act;
 };
 
+void PrintTo(const Asker& a, std::ostream* os) { *os << a.name; }
+
 class LockByHandler : public Lock, public ::testing::WithParamInterface<Asker> {};
 
 TEST_P(LockByHandler, LocksWithTheRestartMessage) {
