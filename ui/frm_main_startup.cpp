@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <cmath>
 #include <exception>
 
 #include "forms.h"
@@ -29,11 +30,19 @@ FrmMain::~FrmMain() = default;
 
 float FrmMain::Left_twips() const { return forms::Twips(pos().x()); }
 float FrmMain::Top_twips() const { return forms::Twips(pos().y()); }
+// A position a window cannot take (beyond the toolkit's coordinate range) is refused.
+static bool Window_can_take(float twips) {
+    const double px = twips / forms::Twips_per_pixel();
+    return std::isfinite(px) && std::fabs(px) <= QWIDGETSIZE_MAX;
+}
+
 bool FrmMain::Move_left_twips(float left) {
+    if (!Window_can_take(left)) return false;
     move(forms::Px(left), pos().y());
     return true;
 }
 bool FrmMain::Move_top_twips(float top) {
+    if (!Window_can_take(top)) return false;
     move(pos().x(), forms::Px(top));
     return true;
 }

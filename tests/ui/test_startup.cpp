@@ -88,6 +88,15 @@ TEST_F(Startup, ValuesOtherThanOneTurnItemsOffAndUnknownUnitsKeepTheDesignLabels
     EXPECT_EQ(state_.settings.Unit_prs, 3);
 }
 
+TEST_F(Startup, PositionTheWindowCannotTakeStopsReadingAndPlacesItAtTenTwips) {
+    Write_db();
+    Write_ini("[QTR]\r\nCalcViscosity=1\r\nWindowLeft=1500\r\nWindowTop=1e30\r\n");
+    FrmMain& w = Start();
+    EXPECT_EQ(w.pos(), QPoint(1, 1));  // 10 twips each
+    EXPECT_EQ(state_.settings.Flg_vis, 1);
+    EXPECT_TRUE(No_messages());
+}
+
 class DefaultGasOutOfRange : public UiTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DefaultGasOutOfRange, IsResetToTheFirstGasAndSavedAtOnce) {
