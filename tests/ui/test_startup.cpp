@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,6 +191,10 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
         EXPECT_TRUE(box->focusPolicy() & Qt::TabFocus);
     }
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.Chk_rslt[i]->focusPolicy() & Qt::TabFocus);
+    // The layout's font is drawn with a Japanese font of the same metrics.
+    const QString family = QFontInfo(w.Lbl_prs->font()).family();
+    EXPECT_TRUE(family == "IPAPGothic" || family == "Noto Sans CJK JP") << family.toStdString();
+    EXPECT_DOUBLE_EQ(w.Cmd_calc->font().pointSizeF(), 11.25);
     // The client area is 7800 x 5175 twips under the menu bar.
     EXPECT_EQ(w.centralWidget()->size(), QSize(520, 345));
     EXPECT_EQ(w.Txt_cndt[0]->geometry(), QRect(80, 22, 81, 21));
