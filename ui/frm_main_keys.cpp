@@ -37,7 +37,18 @@ int Key_ascii(const QKeyEvent& key) {
 }  // namespace
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The menu's shortcuts win over a text box's own keys (on X11, Ctrl+E would otherwise
+        // move a line edit's cursor to the end of the line).
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* item :
+             {mfile_exit, mcalc_execution, mcalc_clear, mcalc_option, mhelp_help}) {
+            if (item->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         int KeyAscii = Key_ascii(*key);
         if (KeyAscii != 0) {
