@@ -80,6 +80,7 @@ constexpr ResultRow kRows[7] = {
 }  // namespace
 
 void FrmMain::Build_controls() {
+    setFont(forms::Form_font());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(forms::Px(7800), forms::Px(5175));
