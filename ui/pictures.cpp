@@ -1,7 +1,9 @@
-// Simple line drawings: a floppy disk, a calculator, an eraser, a database drum and a
-// question mark, plus a window icon of three molecules.
+// The pictures from the program's resources; simple line drawings (a floppy disk, a
+// calculator, an eraser, a database drum, a question mark, three molecules) stand in when the
+// resources are not built in.
 #include "pictures.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -84,6 +86,11 @@ void Draw_help(QPainter& p) {
 }  // namespace
 
 QIcon Toolbar_picture(Picture picture) {
+    static const char* const kFiles[] = {":/icons/save.png", ":/icons/calculate.png",
+                                         ":/icons/clear.png", ":/icons/database.png",
+                                         ":/icons/help.png"};
+    const QString file = QString::fromLatin1(kFiles[static_cast<int>(picture) - 1]);
+    if (QFile::exists(file)) return QIcon(file);
     QPixmap pix = Canvas(16);
     QPainter p(&pix);
     switch (picture) {
@@ -108,6 +115,14 @@ QIcon Toolbar_picture(Picture picture) {
 }
 
 QIcon Window_picture() {
+    if (QFile::exists(QStringLiteral(":/icons/velmora.png"))) {
+        QIcon icon;
+        for (const char* file :
+             {":/icons/velmora-16.png", ":/icons/velmora.png", ":/icons/velmora-48.png"}) {
+            icon.addFile(QString::fromLatin1(file));
+        }
+        return icon;
+    }
     QPixmap pix = Canvas(32);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);

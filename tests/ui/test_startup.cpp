@@ -191,6 +191,10 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
         EXPECT_TRUE(box->focusPolicy() & Qt::TabFocus);
     }
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.Chk_rslt[i]->focusPolicy() & Qt::TabFocus);
+    // The pictures of the program's resources are built in.
+    EXPECT_TRUE(QFile::exists(":/icons/calculate.png"));
+    for (int i : {2, 4, 5, 7, 9}) EXPECT_FALSE(w.Toolbar_button(i)->icon().isNull()) << i;
+    EXPECT_FALSE(w.windowIcon().isNull());
     // The layout's font is drawn with a Japanese font of the same metrics.
     const QString family = QFontInfo(w.Lbl_prs->font()).family();
     EXPECT_TRUE(family == "IPAPGothic" || family == "Noto Sans CJK JP") << family.toStdString();
