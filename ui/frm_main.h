@@ -37,8 +37,11 @@ class FrmMain : public QMainWindow, public WindowPosition {
 
     // The startup. False when another instance runs: then nothing was shown or touched.
     bool Form_Load();
-    // Writes the settings; the window always closes.
+    // Writes the settings; the window always closes. Runs once per close, and at a session
+    // end that does not close the window.
     void Form_QueryUnload();
+    // The settings changed since they were last written.
+    void Settings_changed() { settings_saved_ = false; }
 
     // WindowPosition, in twips.
     float Left_twips() const override;
@@ -84,6 +87,7 @@ class FrmMain : public QMainWindow, public WindowPosition {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -149,7 +153,7 @@ class FrmMain : public QMainWindow, public WindowPosition {
     std::array<QToolButton*, 10> toolbar_buttons_{};  // by position 1..9
     std::array<std::optional<DbTime>, 2> Db_time_{};
     bool db_locked_ = false;
-    bool unloaded_ = false;
+    bool settings_saved_ = false;  // the file holds the settings as they stand
     CalcCondition cndt_{};
     CalcResult rslt_{};
     QString last_save_path_;

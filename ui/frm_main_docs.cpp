@@ -65,6 +65,7 @@ void FrmMain::mcalc_option_Click() {
     FrmOption dialog(state_, std::move(host), this);
     dialog.Form_Load();
     forms::Show_modal(dialog);
+    Settings_changed();
 }
 
 void FrmMain::mhelp_about_Click() {

@@ -16,6 +16,7 @@ namespace velmora {
 void FrmMain::Chk_rslt_Click(int index) {
     Settings& s = state_.settings;
     const bool ticked = Chk_rslt[index]->checkState() == Qt::Checked;
+    if (index >= 4) Settings_changed();
     switch (index) {
         case 4:
             s.Flg_kn = ticked ? 1 : 0;

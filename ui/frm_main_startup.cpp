@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <cmath>
 #include <exception>
 
@@ -19,10 +20,13 @@ namespace velmora {
 FrmMain::FrmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName(QStringLiteral("frm_main"));
     Build_controls();
-    // A session that ends without closing the window still saves the settings.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { Form_QueryUnload(); });
+    // A session that ends without closing the window still saves the settings; a session
+    // end that goes on to close the window does not write them a second time.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        if (!settings_saved_) Form_QueryUnload();
+    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        if (!unloaded_) Form_QueryUnload();
+        if (!settings_saved_) Form_QueryUnload();
     });
 }
 
@@ -55,7 +59,7 @@ static void Show_error(const std::exception& e) {
 bool FrmMain::Form_Load() {
     // 1. One instance only; a second one touches nothing.
     if (forms::Platform().other_instance(QCoreApplication::applicationFilePath())) {
-        unloaded_ = true;  // nothing to save either
+        settings_saved_ = true;  // nothing to save either
         return false;
     }
     try {
@@ -127,12 +131,17 @@ void FrmMain::Load_database() {
 
 void FrmMain::Form_QueryUnload() {
     Write_ini(state_.settings, state_.Ini_path(), *this, MessageFn(&forms::Show_msg));
-    unloaded_ = true;
+    settings_saved_ = true;
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-    Form_QueryUnload();
-    event->accept();
+    if (!settings_saved_) Form_QueryUnload();
+    event->accept();  // the window always closes
+}
+
+void FrmMain::moveEvent(QMoveEvent* event) {
+    settings_saved_ = false;  // the position is among the settings
+    QMainWindow::moveEvent(event);
 }
 
 void FrmMain::mfile_exit_Click() { close(); }
