@@ -1,31 +1,123 @@
-// Atomic replacement of a whole file through QSaveFile.
+// Atomic replacement of a whole file: the new content goes into an unnamed file in the same
+// folder (O_TMPFILE), is flushed to disk, gets a name of our own making and is renamed over
+// the target. A process killed before the rename leaves the unnamed file to the kernel, so
+// nothing is left behind; only the moment between naming and renaming can leave a file, whose
+// name a restart recognises. (QSaveFile leaves its named temporary file when killed.)
 #include "file_replace.h"
 
-#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
 
 namespace velmora {
 
-std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes) {
-    // QSaveFile writes beside the target and renames only on a complete commit, so a full disk
-    // or a crash leaves the old file whole. It also refuses an existing file that is not
-    // writable: a read-only file in a writable folder is never replaced behind its back.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    // commit() does not look at a failure of its own final flush (Qt 6.4 renames a file cut
-    // short by a full disk), so the data is flushed and checked here first. A write cut short
-    // leaves Qt without a description of its own; the system's is the one to show.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int cause = errno;
-        const QString why = cause != 0 ? qt_error_string(cause) : file.errorString();
-        file.cancelWriting();
-        file.commit();  // discards the temporary file
-        return why;
+namespace {
+
+const QString kMark = QStringLiteral(".velmora-tmp-");
+
+// ".qtr.ini.velmora-tmp-1a2b3c4d": hidden, beside the target, and unmistakably ours.
+QString Temp_path(const QFileInfo& target) {
+    return target.dir().filePath(QLatin1Char('.') + target.fileName() + kMark +
+                                 QString::number(QRandomGenerator::global()->generate(), 16));
+}
+
+QString Error_text(int error) { return qt_error_string(error); }
+
+bool Write_all(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
     }
-    if (!file.commit()) return file.errorString();
+    return ::fsync(fd) == 0;
+}
+
+// Writes into a fresh file of the folder and gives it a temporary name; the named path, or the
+// failure's errno.
+struct Written {
+    QString named;
+    int error = 0;
+};
+
+Written Write_named(const QFileInfo& target, const QByteArray& bytes, const struct stat* old) {
+    const QByteArray dir = QFile::encodeName(target.absolutePath());
+#ifdef O_TMPFILE
+    int fd = ::open(dir.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = fd >= 0;
+#else
+    int fd = -1;
+    const bool unnamed = false;
+#endif
+    Written w;
+    w.named = Temp_path(target);
+    const QByteArray named = QFile::encodeName(w.named);
+    if (!unnamed) {
+        // A file system without unnamed files: the temporary file has its name from the start.
+        fd = ::open(named.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0) return {QString(), errno};
+    }
+    if (old) (void)::fchmod(fd, old->st_mode & 07777);
+    if (!Write_all(fd, bytes)) {
+        w.error = errno ? errno : EIO;
+    } else if (unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) !=
+            0) {
+            w.error = errno;
+        }
+    }
+    ::close(fd);
+    if (w.error && !unnamed) ::unlink(named.constData());
+    if (w.error) w.named.clear();
+    return w;
+}
+
+}  // namespace
+
+std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes) {
+    QFileInfo target(path);
+    if (target.isSymLink() && target.exists()) target = QFileInfo(target.canonicalFilePath());
+    const QByteArray t = QFile::encodeName(target.absoluteFilePath());
+
+    struct stat old {};
+    const bool exists = ::stat(t.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return Error_text(EISDIR);
+    // An existing file that may not be written is never replaced behind its back, even though
+    // the folder would allow the rename.
+    if (exists && ::access(t.constData(), W_OK) != 0) return Error_text(errno);
+
+    // What an earlier replacement killed between naming and renaming left goes first.
+    Remove_stale_replacements(target.absoluteFilePath());
+    const Written w = Write_named(target, bytes, exists ? &old : nullptr);
+    if (w.error) return Error_text(w.error);
+    const QByteArray named = QFile::encodeName(w.named);
+    if (::rename(named.constData(), t.constData()) != 0) {
+        const int error = errno;
+        ::unlink(named.constData());
+        return Error_text(error);
+    }
     return std::nullopt;
+}
+
+void Remove_stale_replacements(const QString& path) {
+    const QFileInfo target(path);
+    QDir dir = target.dir();
+    const QString prefix = QLatin1Char('.') + target.fileName() + kMark;
+    const QStringList stale =
+        dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : stale) {
+        if (name.startsWith(prefix)) dir.remove(name);
+    }
 }
 
 }  // namespace velmora

@@ -65,11 +65,13 @@ void Write_ini(const Settings& settings, const QString& ini_path, const WindowPo
         for (int i = 0; i < kSettingKeys; ++i) texts[i] = QString::number(Setting_at(settings, i));
         texts[kKeyWindowLeft] = Position_text(window.Left_twips());
         texts[kKeyWindowTop] = Position_text(window.Top_twips());
-        // A file or folder that cannot be written refuses every key alike; the outcome of a
-        // single key is not looked at.
-        for (size_t i = 0; i < kIniKeys.size(); ++i) {
-            Profile_write(ini_path, kSection, Key(static_cast<int>(i)), texts[i]);
-        }
+        // The keys go in table order, as one replacement of the file: a crash in the middle
+        // leaves the old file or the new one, never a mix of the two. A file or folder that
+        // cannot be written is left alone without a word.
+        QList<QPair<QString, QString>> keys;
+        for (size_t i = 0; i < kIniKeys.size(); ++i)
+            keys.append({Key(static_cast<int>(i)), texts[i]});
+        Profile_write_keys(ini_path, kSection, keys);
     } catch (const std::exception& e) {
         if (show_msg) {
             show_msg(QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),

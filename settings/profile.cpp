@@ -44,14 +44,22 @@ QString Profile_read(const QString& path, const QString& section, const QString&
 
 bool Profile_write(const QString& path, const QString& section, const QString& key,
                    const QString& value) {
+    return Profile_write_keys(path, section, {{key, value}});
+}
+
+bool Profile_write_keys(const QString& path, const QString& section,
+                        const QList<QPair<QString, QString>>& keys) {
     // A line break would make a second line out of one value.
-    if (Holds_line_break(section) || Holds_line_break(key) || Holds_line_break(value) ||
-        key.contains(QLatin1Char('='))) {
-        return false;
+    if (Holds_line_break(section)) return false;
+    for (const auto& [key, value] : keys) {
+        if (Holds_line_break(key) || Holds_line_break(value) || key.contains(QLatin1Char('='))) {
+            return false;
+        }
     }
     const std::optional<QByteArray> old = Read_whole(path);
     if (!old) return false;
-    const QByteArray updated = Profile_with(*old, section, key, value);
+    QByteArray updated = *old;
+    for (const auto& [key, value] : keys) updated = Profile_with(updated, section, key, value);
     if (updated == *old && QFileInfo::exists(path)) return true;  // nothing to change
     return !Replace_file(path, updated).has_value();
 }

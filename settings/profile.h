@@ -1,6 +1,8 @@
 // The profile (ini) file reader and writer of the settings file, and Cut_null.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace velmora {
@@ -16,6 +18,11 @@ QString Profile_read(const QString& path, const QString& section, const QString&
 // it could not be written, and then it is left exactly as it was.
 bool Profile_write(const QString& path, const QString& section, const QString& key,
                    const QString& value);
+
+// Sets several keys of `section` as Profile_write does one after the other, in a single
+// replacement of the file: it holds either all of them or none.
+bool Profile_write_keys(const QString& path, const QString& section,
+                        const QList<QPair<QString, QString>>& keys);
 
 // The part of `text` before its first NUL character, or the whole text.
 QString Cut_null(const QString& text);
