@@ -12,6 +12,7 @@
 #include "frm_main.h"
 #include "gasdb/load_db.h"
 #include "messages.h"
+#include "settings/file_replace.h"
 #include "settings/ini.h"
 #include "settings/profile.h"
 
@@ -66,6 +67,8 @@ bool FrmMain::Form_Load() {
         // 2. The program's folder, unless the owner of the state gave another one (tests do).
         if (state_.App_dir.isEmpty()) state_.App_dir = QCoreApplication::applicationDirPath();
         if (!state_.App_dir.endsWith(QLatin1Char('/'))) state_.App_dir += QLatin1Char('/');
+        // A settings file replacement killed in the middle may have left its new file.
+        Remove_stale_replacements(state_.Ini_path());
         // 3. Where the fallback editor is looked for.
         state_.Win_dir = Cut_null(QStringLiteral("/usr/bin"));
         // 4. The seven settings start at 0.

@@ -2,9 +2,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -127,6 +129,19 @@ TEST_F(Startup, HeaderOnlyDatabaseLeavesEmptyListsAndSavesTheDefaultGas) {
     EXPECT_TRUE(w.Cmd_calc->isEnabled());
 }
 
+TEST_F(Startup, RemovesWhatAKilledSettingsWriteLeftButNothingElse) {
+    Write_db();
+    Write_ini("[QTR]\r\nUnitPressure=1\r\n");
+    Write_file(".qtr.ini.velmora-tmp-1a2b3c", "[QTR]\r\nUnitPres");
+    Write_file("qtr.ini.backup", "kept");
+    Write_file(".report.txt.velmora-tmp-99", "kept");
+    Start();
+    EXPECT_FALSE(QFile::exists(Path(".qtr.ini.velmora-tmp-1a2b3c")));
+    EXPECT_EQ(Read_file("qtr.ini.backup"), "kept");
+    EXPECT_EQ(Read_file(".report.txt.velmora-tmp-99"), "kept");
+    EXPECT_EQ(Read_file("qtr.ini"), "[QTR]\r\nUnitPressure=1\r\n");
+}
+
 TEST_F(Startup, MissingDatabaseLocksShowsTheReadErrorAndCompletes) {
     const char* ini = "[QTR]\r\nCalcKnudsenNumber=1\r\nDefaultGas=4\r\n";
     Write_ini(ini);
@@ -195,6 +210,13 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
     EXPECT_TRUE(QFile::exists(":/icons/calculate.png"));
     for (int i : {2, 4, 5, 7, 9}) EXPECT_FALSE(w.Toolbar_button(i)->icon().isNull()) << i;
     EXPECT_FALSE(w.windowIcon().isNull());
+    // They are drawn at the screen's resolution (the SVG originals), not a 16-pixel picture
+    // enlarged: at twice the scale a toolbar picture has 32 x 32 pixels of its own.
+    for (int i : {2, 4, 5, 7, 9}) {
+        const QPixmap sharp = w.Toolbar_button(i)->icon().pixmap(QSize(16, 16), 2.0);
+        EXPECT_EQ(sharp.size(), QSize(32, 32)) << i;
+    }
+    EXPECT_EQ(w.windowIcon().pixmap(QSize(48, 48), 2.0).size(), QSize(96, 96));
     // The layout's font is drawn with a Japanese font of the same metrics.
     const QString family = QFontInfo(w.Lbl_prs->font()).family();
     EXPECT_TRUE(family == "IPAPGothic" || family == "Noto Sans CJK JP") << family.toStdString();
