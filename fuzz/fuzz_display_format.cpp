@@ -9,6 +9,7 @@
 #include <string>
 
 #include "display_format.h"
+#include "failure.h"
 #include "fuzz_file.h"
 
 using namespace velmora;
@@ -49,7 +50,15 @@ bool Within_half_unit(const std::string& text, long double value, int digits) {
 }
 
 void Check_result(float f) {
-    if (!std::isfinite(f)) return;  // the engine never shows one: arithmetic is guarded
+    if (!std::isfinite(f)) {
+        // Guarded arithmetic never hands over an infinity or a NaN. Should one come, a text or
+        // the overflow failure will do, but nothing may read past the digits.
+        try {
+            (void)Format_result(f);
+        } catch (const ArithmeticError&) {
+        }
+        return;
+    }
     const std::string s = Format_result(f);
     Require(Result_pattern(s), "Format_result left the pattern 0.0000E+00");
     Require(Within_half_unit(s, f, 5), "Format_result is off by more than half a unit");
