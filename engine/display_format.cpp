@@ -40,6 +40,9 @@ std::string Exponent_text(int e) {
 
 std::string Format_result(float value) {
     if (value == 0.0f) return "0.0000E+00";
+    // The engine never lets these out; a text of its own keeps them from looking like a number.
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     // 121 digits hold the exact expansion of every float, so the rounding below sees the
     // true value and a halfway case is recognised as exactly halfway.
     Decimal d = Digits_of(value, 121);

@@ -6,7 +6,8 @@
 namespace velmora {
 
 // The pattern "0.0000E+00" from the exact binary value of the float: five significant digits,
-// an exact halfway value away from zero, the exponent signed and at least two digits.
+// an exact halfway value away from zero, the exponent signed and at least two digits. A value
+// that is not finite, which no calculation gives, reads "NaN", "Infinity" or "-Infinity".
 std::string Format_result(float value);
 
 // The number text of a molar mass: one leading space for a value that is not negative, else

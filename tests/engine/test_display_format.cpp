@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "display_format.h"
 
@@ -31,6 +32,8 @@ TEST(FormatResult, FiveSignificantDigitsFromTheExactBinaryValue) {
         {FLT_MAX, "3.4028E+38"},
         {FLT_TRUE_MIN, "1.4013E-45"},
         {1e-10f, "1.0000E-10"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity"},
     };
     for (const auto& c : cases) EXPECT_EQ(Format_result(c.value), c.text) << c.value;
 }
