@@ -1,9 +1,11 @@
-// The pictures from the program's resources; simple line drawings (a floppy disk, a
-// calculator, an eraser, a database drum, a question mark, three molecules) stand in when the
-// resources are not built in.
+// The pictures from the program's resources: the SVG originals, drawn sharp at any scale
+// factor by Qt's SVG icon engine; their PNG renderings when that plug-in is not installed;
+// simple line drawings (a floppy disk, a calculator, an eraser, a database drum, a question
+// mark, three molecules) when the resources are not built in.
 #include "pictures.h"
 
 #include <QFile>
+#include <QLatin1String>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -83,14 +85,25 @@ void Draw_help(QPainter& p) {
     p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
 }
 
+QString Resource(const char* stem, const char* suffix) {
+    return QStringLiteral(":/icons/") + QLatin1String(stem) + QLatin1String(suffix);
+}
+
+// The SVG original, or a null icon when Qt cannot draw it: without the SVG plug-ins QIcon
+// takes the file all the same and hands back empty pixmaps.
+QIcon Svg_picture(const char* stem) {
+    QIcon icon(Resource(stem, ".svg"));
+    if (icon.isNull() || icon.pixmap(QSize(16, 16)).isNull()) return QIcon();
+    return icon;
+}
+
 }  // namespace
 
 QIcon Toolbar_picture(Picture picture) {
-    static const char* const kFiles[] = {":/icons/save.png", ":/icons/calculate.png",
-                                         ":/icons/clear.png", ":/icons/database.png",
-                                         ":/icons/help.png"};
-    const QString file = QString::fromLatin1(kFiles[static_cast<int>(picture) - 1]);
-    if (QFile::exists(file)) return QIcon(file);
+    static const char* const kStems[] = {"save", "calculate", "clear", "database", "help"};
+    const char* stem = kStems[static_cast<int>(picture) - 1];
+    if (QIcon svg = Svg_picture(stem); !svg.isNull()) return svg;
+    if (QFile::exists(Resource(stem, ".png"))) return QIcon(Resource(stem, ".png"));
     QPixmap pix = Canvas(16);
     QPainter p(&pix);
     switch (picture) {
@@ -115,7 +128,8 @@ QIcon Toolbar_picture(Picture picture) {
 }
 
 QIcon Window_picture() {
-    if (QFile::exists(QStringLiteral(":/icons/velmora.png"))) {
+    if (QIcon svg = Svg_picture("velmora"); !svg.isNull()) return svg;
+    if (QFile::exists(Resource("velmora", ".png"))) {
         QIcon icon;
         for (const char* file :
              {":/icons/velmora-16.png", ":/icons/velmora.png", ":/icons/velmora-48.png"}) {

@@ -1,5 +1,5 @@
-// The pictures of the main window: the five toolbar images and the window icon, drawn in
-// code so the program needs no image plug-in.
+// The pictures of the main window: the five toolbar images and the window icon, as scalable
+// icons so they stay sharp at every scale factor.
 #pragma once
 
 #include <QIcon>
