@@ -135,6 +135,9 @@ void FrmMain::Build_controls() {
         Chk_rslt[i]->setAccessibleName(cap);
         Txt_rslt[i] = Place(new QLineEdit(Frame2), row.txt_name, 1920, row.txt_top, 1215, 315);
         Txt_rslt[i]->setReadOnly(true);
+        // The widest result, 0.0000E+00 in the Japanese font's digits, needs the whole box:
+        // without the toolkit's blank beside the text it would scroll and cut its first digit.
+        Txt_rslt[i]->setTextMargins(-2, 0, -2, 0);
         Txt_rslt[i]->setFocusPolicy(Qt::StrongFocus);
         Txt_rslt[i]->setAccessibleName(cap);
         if (row.unit_name != nullptr) {

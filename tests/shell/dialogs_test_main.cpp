@@ -20,8 +20,12 @@ int Save_shots(const QString& dir) {
     QDir().mkpath(dir);
     test::DialogFixture fx;
     fx.Set_up();
-    fx.main.setWindowIcon(
-        QIcon(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../data/icons/velmora.png")));
+    // The program icon as the window has it: the SVG original, its rendering without the plug-in.
+    QIcon icon(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../data/icons/velmora.svg"));
+    if (icon.pixmap(QSize(32, 32)).isNull()) {
+        icon = QIcon(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../data/icons/velmora.png"));
+    }
+    fx.main.setWindowIcon(icon);
     fx.state.settings.Unit_prs = 1;
     fx.state.settings.Gas_def = 2;
     FrmOption option(fx.state, fx.Host());

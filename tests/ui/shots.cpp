@@ -1,6 +1,8 @@
 // ui_shots: saves pictures of the main window in its states (fresh start, locked, a failed
-// load, after a calculation with every item on, after an input error) for looking at.
-// Usage: ui_shots [folder]; the default is docs/shots of the source tree.
+// load, after a calculation with every item on, after an input error, a focused box) for
+// looking at. Usage: ui_shots [folder]; the default is docs/shots of the source tree.
+// ui_shots --calculated FILE saves only the window over the shipped database after a
+// calculation with every item on, at the scale factor in force (QT_SCALE_FACTOR).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QTest>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -39,11 +42,12 @@ using Picture = std::function<QPixmap(FrmMain&)>;
 
 QPixmap Whole(FrmMain& w) { return w.grab(); }
 
-void Shot(const QString& out, const char* name, const char* ini, bool with_db,
-          const std::function<void(FrmMain&, const QTemporaryDir&)>& act,
-          const Picture& picture = Whole) {
+// The database of the pictures: an empty `db` leaves the program folder without one.
+void Save_shot(const QString& file, const char* ini, const QByteArray& db,
+               const std::function<void(FrmMain&, const QTemporaryDir&)>& act,
+               const Picture& picture = Whole) {
     QTemporaryDir dir;
-    if (with_db) Write(dir.filePath("gasprop.csv"), kDb);
+    if (!db.isEmpty()) Write(dir.filePath("gasprop.csv"), db);
     Write(dir.filePath("qtr.ini"), ini);
     velmora::AppState state;
     state.App_dir = dir.path() + QLatin1Char('/');
@@ -54,9 +58,25 @@ void Shot(const QString& out, const char* name, const char* ini, bool with_db,
     if (!QTest::qWaitForWindowActive(window.get())) std::fprintf(stderr, "window not active\n");
     act(*window, dir);
     QApplication::processEvents();
-    const QString file = QDir(out).filePath(QString::fromLatin1(name) + ".png");
     if (!picture(*window).save(file)) std::fprintf(stderr, "could not save %s\n", qPrintable(file));
     std::printf("%s\n", qPrintable(file));
+}
+
+void Shot(const QString& out, const char* name, const char* ini, bool with_db,
+          const std::function<void(FrmMain&, const QTemporaryDir&)>& act,
+          const Picture& picture = Whole) {
+    Save_shot(QDir(out).filePath(QString::fromLatin1(name) + ".png"), ini,
+              with_db ? QByteArray(kDb) : QByteArray(), act, picture);
+}
+
+const char* const kAllItems =
+    "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n";
+
+void Calculate(FrmMain& w, const QTemporaryDir&) {
+    QTest::keyClicks(w.Txt_cndt[0], "1");
+    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::keyClicks(w.Txt_cndt[2], "0.01");
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
 }
 
 }  // namespace
@@ -65,25 +85,29 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     forms::Install_platform(app);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELMORA_SHOTS);
-    QDir().mkpath(out);
     // Messages are not shown: a picture of the window alone.
     forms::Platform().message = [](const QString& text, const QString& title, velmora::MsgIcon) {
         std::printf("  message: %s / %s\n", qPrintable(title), qPrintable(text));
     };
     forms::Platform().other_instance = [](const QString&) { return false; };
 
+    if (argc == 3 && std::strcmp(argv[1], "--calculated") == 0) {
+        // The window as a user first sees it: the shipped database.
+        QFile shipped(QStringLiteral(VELMORA_DB));
+        if (!shipped.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", VELMORA_DB);
+            return 1;
+        }
+        Save_shot(QString::fromLocal8Bit(argv[2]), kAllItems, shipped.readAll(), Calculate);
+        return 0;
+    }
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELMORA_SHOTS);
+    QDir().mkpath(out);
     const char* none = "";
-    const char* all =
-        "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n";
+    const char* all = kAllItems;
     Shot(out, "fresh_start", none, true, [](FrmMain&, const QTemporaryDir&) {});
     Shot(out, "load_failure", all, false, [](FrmMain&, const QTemporaryDir&) {});
-    Shot(out, "calculated_all_items", all, true, [](FrmMain& w, const QTemporaryDir&) {
-        QTest::keyClicks(w.Txt_cndt[0], "1");
-        QTest::keyClicks(w.Txt_cndt[1], "300");
-        QTest::keyClicks(w.Txt_cndt[2], "0.01");
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    });
+    Shot(out, "calculated_all_items", all, true, Calculate);
     Shot(out, "input_error", all, true, [](FrmMain& w, const QTemporaryDir&) {
         QTest::keyClicks(w.Txt_cndt[0], "1");
         QTest::keyClicks(w.Txt_cndt[1], "abc");
