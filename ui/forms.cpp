@@ -1,12 +1,15 @@
 // The forms layer's real desktop: conversions, colours, font mapping, and the default seams.
 #include "forms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
@@ -84,6 +87,49 @@ void Install_platform(QApplication& app) {
         delete translator;
     }
     app.setFont(Form_font());
+}
+
+QString Spoken(const QString& caption) {
+    QString name = caption;
+    while (name.endsWith(QChar(0xFF1A)) || name.endsWith(QLatin1Char(':')) ||
+           name.endsWith(QLatin1Char(' '))) {
+        name.chop(1);
+    }
+    return name;
+}
+
+void Set_caption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(Spoken(text));
+}
+
+void Set_caption(QAbstractButton* button, const QString& text) {
+    button->setText(text);
+    button->setAccessibleName(Spoken(text));
+}
+
+namespace {
+
+// The toolkit forgets the mark's attribute when the window is created for showing, so it is set
+// again each time the window is shown or activated.
+class FocusMarker : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void Show_focus_always(QWidget* window) {
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    window->installEventFilter(new FocusMarker(window));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The forms layer: what the windows take from the desktop (twips, background colours, the
-// window font, message boxes, modal showing, the Save dialog, the clock, document launching,
-// process starting, the other-instance test). Tests replace the seams with recorders.
+// window font, names for screen readers, the focus mark, message boxes, modal showing, the Save
+// dialog, the clock, document launching, process starting, the other-instance test). Tests
+// replace the seams with recorders.
 #pragma once
 
 #include <functional>
@@ -15,8 +16,10 @@
 
 #include "settings/message.h"
 
+class QAbstractButton;
 class QApplication;
 class QDialog;
+class QLabel;
 class QWidget;
 
 namespace velmora::forms {
@@ -43,6 +46,18 @@ QFont Form_font(double point_size = 9.75);
 // Maps the layout's font onto IPAPGothic (then Noto Sans CJK JP) and loads qtbase_ja so
 // the standard buttons and dialogs read in Japanese. Once, before the first window.
 void Install_platform(QApplication& app);
+
+// ---- screen readers and the keyboard ----------------------------------------------------
+// The name a screen reader says for a caption: without the colon that ends a caption in front
+// of its box ("圧力：" is "圧力").
+QString Spoken(const QString& caption);
+// Shows `text` and names the control by it, so that its name never lags behind its caption.
+void Set_caption(QLabel* label, const QString& text);
+void Set_caption(QAbstractButton* button, const QString& text);
+// The control with the focus is marked in `window` from the start, however the focus came
+// there (the Enter key's walk, a click): the style otherwise hides the mark of check boxes,
+// lists and buttons until Tab is first pressed.
+void Show_focus_always(QWidget* window);
 
 // ---- seams ------------------------------------------------------------------------------
 // What the Save dialog is asked to do; `initial_path` is the last confirmed path.

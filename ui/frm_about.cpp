@@ -69,6 +69,7 @@ FrmAbout::FrmAbout(QWidget* main_window, QWidget* parent)
     cmdOK->setAccessibleName(QStringLiteral("OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
+    forms::Show_focus_always(this);
 }
 
 void FrmAbout::Form_Load() {

@@ -81,11 +81,12 @@ void FrmMain::Cmd_calc_Click() {
         for (int i = 0; i < 4; ++i) Txt_rslt[i]->setText(Shown(rslt_.At(i)));
         if (kn) {
             Txt_rslt[4]->setText(Shown(rslt_.Rslt_kn));
-            Lbl_regime->setText(QString::fromUtf8(Regime_caption(out.value().regime)));
+            forms::Set_caption(Lbl_regime, QString::fromUtf8(Regime_caption(out.value().regime)));
         }
         if (vis) Txt_rslt[5]->setText(Shown(rslt_.Rslt_vis));
         if (dif) {
-            Chk_rslt[6]->setText(QString::fromUtf8(Diffusion_caption(state_.Gas_a, state_.Gas_b)));
+            forms::Set_caption(Chk_rslt[6],
+                               QString::fromUtf8(Diffusion_caption(state_.Gas_a, state_.Gas_b)));
             Txt_rslt[6]->setText(Shown(rslt_.Rslt_dif));
         }
         // 10.

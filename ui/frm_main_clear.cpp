@@ -21,8 +21,8 @@ namespace velmora {
 
 void FrmMain::Clear_rslt() {
     for (QLineEdit* box : Txt_rslt) box->clear();
-    Chk_rslt[6]->setText(QString::fromUtf8(caption::kResult[6]));
-    Lbl_regime->setText(QString::fromUtf8(Regime_caption(std::nullopt)));
+    forms::Set_caption(Chk_rslt[6], QString::fromUtf8(caption::kResult[6]));
+    forms::Set_caption(Lbl_regime, QString::fromUtf8(Regime_caption(std::nullopt)));
     mfile_save->setEnabled(false);
     toolbar_buttons_[2]->setEnabled(false);
 }
@@ -48,8 +48,9 @@ void FrmMain::Show_molar_mass() {
     // A slot the reader never filled reads as 0; a text that is no number throws.
     const double mw =
         gas.Mol_wt.kind == MolarMass::Kind::Nothing ? 0.0 : Molar_mass_number(gas.Mol_wt);
-    Lbl_mw->setText(QString::fromUtf8("分子量 - ") + QString::fromStdString(Molar_mass_text(mw)) +
-                    QStringLiteral(" g/mol"));
+    forms::Set_caption(Lbl_mw, QString::fromUtf8("分子量 - ") +
+                                   QString::fromStdString(Molar_mass_text(mw)) +
+                                   QStringLiteral(" g/mol"));
 }
 
 void FrmMain::Show_caption() {
@@ -81,10 +82,10 @@ void FrmMain::Apply_items() {
 void FrmMain::Apply_unit_labels() {
     const Settings& s = state_.settings;
     if (s.Unit_prs >= 0 && s.Unit_prs < static_cast<int>(Prs_unit_label.size())) {
-        Lbl_unit_prs->setText(QString::fromUtf8(Prs_unit_label[s.Unit_prs]));
+        forms::Set_caption(Lbl_unit_prs, QString::fromUtf8(Prs_unit_label[s.Unit_prs]));
     }
     if (s.Unit_tmp >= 0 && s.Unit_tmp < static_cast<int>(Tmp_unit_label.size())) {
-        Lbl_unit_tmp->setText(QString::fromUtf8(Tmp_unit_label[s.Unit_tmp]));
+        forms::Set_caption(Lbl_unit_tmp, QString::fromUtf8(Tmp_unit_label[s.Unit_tmp]));
     }
 }
 

@@ -57,8 +57,12 @@ void FrmMain::mcalc_option_Click() {
     if (!Ask_db() || db_locked_) return;
     OptionHost host;
     host.main_window = this;
-    host.set_unit_prs_caption = [this](const QString& caption) { Lbl_unit_prs->setText(caption); };
-    host.set_unit_tmp_caption = [this](const QString& caption) { Lbl_unit_tmp->setText(caption); };
+    host.set_unit_prs_caption = [this](const QString& caption) {
+        forms::Set_caption(Lbl_unit_prs, caption);
+    };
+    host.set_unit_tmp_caption = [this](const QString& caption) {
+        forms::Set_caption(Lbl_unit_tmp, caption);
+    };
     host.write_ini = [this] {
         Write_ini(state_.settings, state_.Ini_path(), *this, MessageFn(&forms::Show_msg));
     };

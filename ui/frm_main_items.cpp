@@ -28,7 +28,7 @@ void FrmMain::Chk_rslt_Click(int index) {
                 Set_box_state(Txt_cndt[2], false);
                 Txt_rslt[4]->clear();
                 Set_box_state(Txt_rslt[4], false);
-                Lbl_regime->setText(QString::fromUtf8(Regime_caption(std::nullopt)));
+                forms::Set_caption(Lbl_regime, QString::fromUtf8(Regime_caption(std::nullopt)));
             }
             break;
         case 5:
@@ -44,7 +44,7 @@ void FrmMain::Chk_rslt_Click(int index) {
             } else {
                 Cmb_gas[1]->setCurrentIndex(s.Gas_def);
                 state_.Gas_b = s.Gas_def;
-                Chk_rslt[6]->setText(QString::fromUtf8(caption::kResult[6]));
+                forms::Set_caption(Chk_rslt[6], QString::fromUtf8(caption::kResult[6]));
                 Set_box_state(Cmb_gas[1], false);
                 Txt_rslt[6]->clear();
                 Set_box_state(Txt_rslt[6], false);

@@ -36,15 +36,15 @@ W* Place(W* w, const char* name, double left, double top, double width, double h
 
 QLabel* Make_label(QWidget* parent, const char* name, const QString& caption, double left,
                    double top, double width, double height) {
-    auto* label = Place(new QLabel(caption, parent), name, left, top, width, height);
-    label->setAccessibleName(caption);
+    auto* label = Place(new QLabel(parent), name, left, top, width, height);
+    forms::Set_caption(label, caption);
     return label;
 }
 
 QGroupBox* Make_frame(QWidget* parent, const char* name, const char* caption, double left,
                       double top, double width, double height) {
     auto* frame = Place(new QGroupBox(U(caption), parent), name, left, top, width, height);
-    frame->setAccessibleName(U(caption));
+    frame->setAccessibleName(forms::Spoken(U(caption)));
     return frame;
 }
 
@@ -93,7 +93,8 @@ void FrmMain::Build_controls() {
     Frame3 = Make_frame(client, "Frame3", "気体の選択", 240, 600, 3135, 1215);
     Lbl_gasA = Make_label(Frame3, "Lbl_gasA", U(caption::kGasA), 240, 360, 855, 255);
     Cmb_gas[0] = Place(new QComboBox(Frame3), "Cmb_gas_0", 1200, 330, 1455, 315);
-    Cmb_gas[0]->setAccessibleName(U(caption::kGasA));
+    Cmb_gas[0]->setAccessibleName(forms::Spoken(U(caption::kGasA)));
+    Lbl_gasA->setBuddy(Cmb_gas[0]);
     Lbl_mw = Make_label(Frame3, "Lbl_mw", U("分子量 -"), 360, 780, 2535, 255);
 
     // Conditions.
@@ -108,11 +109,16 @@ void FrmMain::Build_controls() {
     const char* cndt_captions[3] = {caption::kPressure, caption::kTemperature, caption::kLength};
     for (int i = 0; i < 3; ++i) {
         Txt_cndt[i] = Place(new QLineEdit(Frame1), cndt_names[i], 1200, 330 + 480 * i, 1215, 315);
-        Txt_cndt[i]->setAccessibleName(U(cndt_captions[i]));
+        Txt_cndt[i]->setAccessibleName(forms::Spoken(U(cndt_captions[i])));
     }
+    // Each caption labels its box for screen readers.
+    Lbl_prs->setBuddy(Txt_cndt[0]);
+    Lbl_tmp->setBuddy(Txt_cndt[1]);
+    Lbl_lng->setBuddy(Txt_cndt[2]);
     Lbl_gasB = Make_label(Frame1, "Lbl_gasB", U(caption::kGasB), 240, 1800, 855, 255);
     Cmb_gas[1] = Place(new QComboBox(Frame1), "Cmb_gas_1", 1200, 1770, 1455, 315);
-    Cmb_gas[1]->setAccessibleName(U(caption::kGasB));
+    Cmb_gas[1]->setAccessibleName(forms::Spoken(U(caption::kGasB)));
+    Lbl_gasB->setBuddy(Cmb_gas[1]);
 
     // Buttons.
     Cmd_calc = Place(new QPushButton(U("計　算"), client), "Cmd_calc", 240, 4560, 1455, 375);
@@ -121,7 +127,7 @@ void FrmMain::Build_controls() {
     Cmd_clear->setToolTip(U("結果や条件を消去(Ctrl+D)"));
     for (QPushButton* button : {Cmd_calc, Cmd_clear}) {
         button->setFont(forms::Form_font(11.25));
-        button->setAccessibleName(button->text());
+        button->setAccessibleName(forms::Spoken(button->text()));
         button->setAutoDefault(true);  // Enter on the focused button presses it
     }
 
@@ -132,14 +138,14 @@ void FrmMain::Build_controls() {
         const QString cap = U(caption::kResult[i]);
         Chk_rslt[i] =
             Place(new QCheckBox(cap, Frame2), row.chk_name, 240, row.chk_top, 1575, row.chk_height);
-        Chk_rslt[i]->setAccessibleName(cap);
+        Chk_rslt[i]->setAccessibleName(forms::Spoken(cap));
         Txt_rslt[i] = Place(new QLineEdit(Frame2), row.txt_name, 1920, row.txt_top, 1215, 315);
         Txt_rslt[i]->setReadOnly(true);
         // The widest result, 0.0000E+00 in the Japanese font's digits, needs the whole box:
         // without the toolkit's blank beside the text it would scroll and cut its first digit.
         Txt_rslt[i]->setTextMargins(-2, 0, -2, 0);
         Txt_rslt[i]->setFocusPolicy(Qt::StrongFocus);
-        Txt_rslt[i]->setAccessibleName(cap);
+        Txt_rslt[i]->setAccessibleName(forms::Spoken(cap));
         if (row.unit_name != nullptr) {
             Lbl_unit_rslt[i] = Make_label(Frame2, row.unit_name, U(caption::kResultUnit[i]), 3240,
                                           row.unit_top, 495, 255);
@@ -159,6 +165,7 @@ void FrmMain::Build_controls() {
     Build_menus();
     Set_tab_order();
     Connect_handlers();
+    forms::Show_focus_always(this);
 
     setWindowTitle(U(kAppTitle));
     setWindowIcon(Window_picture());

@@ -58,6 +58,7 @@ FrmOption::FrmOption(AppState& state, OptionHost host, QWidget* parent)
     setFont(forms::Form_font());
     setFixedSize(forms::Px(6015), forms::Px(3975));
     Build_controls();
+    forms::Show_focus_always(this);
 }
 
 void FrmOption::Build_controls() {

@@ -1,16 +1,22 @@
 // ui_shots: saves pictures of the main window in its states (fresh start, locked, a failed
-// load, after a calculation with every item on, after an input error, a focused box) for
+// load, after a calculation with every item on, after an input error, each kind of control
+// with the focus) for
 // looking at. Usage: ui_shots [folder]; the default is docs/shots of the source tree.
 // ui_shots --calculated FILE saves only the window over the shipped database after a
 // calculation with every item on, at the scale factor in force (QT_SCALE_FACTOR).
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QList>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -126,5 +132,35 @@ int main(int argc, char** argv) {
             const QPixmap top = w.centralWidget()->grab(QRect(0, 0, 200, 40));
             return top.scaled(top.size() * 3);
         });
+    // Focus on each kind of control in turn, three times larger: the mark the style draws.
+    Shot(out, "focus", all, true, Calculate, [](FrmMain& w) {
+        QWidget* controls[] = {w.Txt_cndt[0], w.Cmb_gas[0],  w.Chk_rslt[5],
+                               w.Cmd_calc,    w.Txt_rslt[0], w.Chk_rslt[0]};
+        QList<QPixmap> parts;
+        for (QWidget* c : controls) {
+            c->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QRect around =
+                QRect(c->mapTo(w.centralWidget(), QPoint(0, 0)), c->size()).adjusted(-8, -6, 8, 6);
+            parts.push_back(w.centralWidget()->grab(around));
+        }
+        int width = 0, height = 0;
+        for (const QPixmap& p : parts) {
+            width = std::max(width, p.width());
+            height += p.height();
+        }
+        const qreal dpr = parts.front().devicePixelRatio();
+        QPixmap all(QSize(width, height) * dpr);
+        all.setDevicePixelRatio(dpr);
+        all.fill(Qt::white);
+        QPainter painter(&all);
+        int y = 0;
+        for (const QPixmap& p : parts) {
+            painter.drawPixmap(0, y, p);
+            y += p.height();
+        }
+        painter.end();
+        return all.scaled(all.size() * 3);
+    });
     return 0;
 }

@@ -193,7 +193,7 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
     Write_db();
     FrmMain& w = Start();
     EXPECT_EQ(Find<QLineEdit>("Txt_cndt_1"), w.Txt_cndt[1]);
-    EXPECT_EQ(Find<QCheckBox>("Chk_rslt_4")->accessibleName(), QString::fromUtf8("クヌーセン数："));
+    EXPECT_EQ(Find<QCheckBox>("Chk_rslt_4")->accessibleName(), QString::fromUtf8("クヌーセン数"));
     EXPECT_EQ(Find<QComboBox>("Cmb_gas_1"), w.Cmb_gas[1]);
     EXPECT_EQ(Find<QPushButton>("Cmd_calc")->text(), QString::fromUtf8("計　算"));
     EXPECT_EQ(Find<QAction>("mcalc_execution")->shortcut(), QKeySequence("Ctrl+E"));
