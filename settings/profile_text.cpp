@@ -42,14 +42,15 @@ void Classify(const QByteArray& b, Line& line) {
     const Span t = Trimmed(b, line.content);
     if (t.begin == t.end || b[t.begin] == ';') return;
     if (b[t.begin] == '[') {
-        const qsizetype close = b.indexOf(']', t.begin);
+        // Searched within the line only: a file of many lines stays linear.
+        const qsizetype close = QByteArrayView(b).first(t.end).indexOf(']', t.begin);
         if (close < 0 || close >= t.end) return;  // no closing bracket: not a header
         line.kind = Kind::Section;
         line.name = Trimmed(b, {t.begin + 1, close});
         return;
     }
     line.kind = Kind::Key;
-    qsizetype eq = b.indexOf('=', t.begin);
+    qsizetype eq = QByteArrayView(b).first(t.end).indexOf('=', t.begin);
     if (eq < 0 || eq >= t.end) eq = t.end;  // a key without "=" holds the empty text
     line.name = Trimmed(b, {t.begin, eq});
     line.value = Trimmed(b, {std::min(eq + 1, t.end), t.end});
