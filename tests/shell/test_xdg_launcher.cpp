@@ -2,6 +2,7 @@
 // a missing opener, and editors started with awkward paths as one argument.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,7 +45,7 @@ class LauncherFolder : public testing::Test {
         const QString log = QDir(dir).filePath(QStringLiteral("opener.log"));
         QByteArray text = "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + log.toUtf8() + "'\n";
         if (sleep_s) text += "sleep " + QByteArray::number(sleep_s) + "\n";
-        text += "exit " + QByteArray::number(code) + "\n";
+        text += ": > '" + log.toUtf8() + ".done'\nexit " + QByteArray::number(code) + "\n";
         return Write(QStringLiteral("fake-open"), text, true);
     }
     static QStringList Wait_for_lines(const QString& path) {
@@ -86,8 +87,20 @@ TEST_F(LauncherFolder, OpenerExitCodesMapToShellCodes) {
 
 TEST_F(LauncherFolder, OpenerStillRunningCountsAsHandedOver) {
     const QString doc = Write(QStringLiteral("gasprop.csv"), "name\r\n");
-    XdgLauncher launcher(Opener(4, 2), 200);
+    XdgLauncher launcher(Opener(4, 1), 200);
     EXPECT_EQ(launcher.Shell_open(doc), 33);
+    // The opener is left to end by itself; once it has, its process object goes as well.
+    const QString done = QDir(dir).filePath(QStringLiteral("opener.log.done"));
+    QElapsedTimer timer;
+    timer.start();
+    qint64 finished_at = -1;
+    while (timer.elapsed() < 5000 && (finished_at < 0 || timer.elapsed() < finished_at + 300)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (finished_at < 0 && QFileInfo::exists(done)) finished_at = timer.elapsed();
+        QThread::msleep(10);
+    }
+    EXPECT_GE(finished_at, 0) << "the opener never ended";
 }
 
 TEST_F(LauncherFolder, MissingOpenerIsARunTimeFailure) {
