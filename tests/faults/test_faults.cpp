@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <set>
@@ -51,8 +53,13 @@ std::set<QByteArray> Whole_versions(const QString& kind, const QString& folder) 
 void Kill_repeatedly(const QString& kind, const QString& target) {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
+    QElapsedTimer timer;
+    timer.start();
     const std::set<QByteArray> whole = Whole_versions(kind, scratch.path());
     ASSERT_EQ(whole.size(), 2u);
+    // The kills land anywhere within a few writes of both versions, however fast this build
+    // writes (a sanitized one is many times slower).
+    const auto span_us = std::max<qint64>(20000, 3 * timer.nsecsElapsed() / 1000);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -63,7 +70,7 @@ void Kill_repeatedly(const QString& kind, const QString& target) {
         writer.start(FAULT_WRITER, {kind, dir.path()});
         ASSERT_TRUE(writer.waitForStarted());
         ASSERT_TRUE(writer.waitForReadyRead(5000));
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % span_us));
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         writer.waitForFinished();
 
