@@ -26,11 +26,12 @@ std::optional<std::string> Read_whole_file(const std::string& path_utf8) {
     return bytes;
 }
 
-std::optional<std::string> Decode_db_text(std::string_view bytes) {
+std::optional<std::string> Decode_db_text(std::string bytes) {
     const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
     if (view.isValidUtf8()) {
-        if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
-        return std::string(bytes);
+        // The bytes are the text already: no second copy of a large file.
+        if (bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) bytes.erase(0, kUtf8Bom.size());
+        return bytes;
     }
     // Stateless, so that a lead byte cut off by the end of the file counts as an error instead
     // of waiting in the decoder for a trail byte that never comes.

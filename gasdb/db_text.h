@@ -13,6 +13,6 @@ std::optional<std::string> Read_whole_file(const std::string& path_utf8);
 // UTF-8 when every byte forms valid UTF-8 (a leading byte-order mark dropped), otherwise
 // CP932 as a Japanese Windows writes it, converted to UTF-8. Nothing when the bytes are valid
 // in neither.
-std::optional<std::string> Decode_db_text(std::string_view bytes);
+std::optional<std::string> Decode_db_text(std::string bytes);
 
 }  // namespace velmora

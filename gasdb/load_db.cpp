@@ -46,11 +46,11 @@ bool Molar_mass_item(const DbItem& item, MolarMass& field) {
 RowEnd Read_record(ItemReader& reader, GasRecord& gas) {
     float* const numbers[] = {&gas.Lj_sigma, &gas.Lj_epsk, &gas.Ref_tmp, &gas.Ref_vis, &gas.Hs_dia};
     for (int k = 0; k < kItemsPerRow; ++k) {
-        const std::optional<DbItem> item = reader.Next();
+        std::optional<DbItem> item = reader.Next();
         if (!item) return RowEnd::Cut;
         bool stored = true;
         if (k == 0) {
-            gas.Gas_name = item->text;
+            gas.Gas_name = std::move(item->text);
         } else if (k == 1) {
             stored = Molar_mass_item(*item, gas.Mol_wt);
         } else {
@@ -92,9 +92,9 @@ LoadOutcome Load_db(const std::string& path_utf8, GasTable& table) {
     outcome.time = Db_file_time(path_utf8);
     if (!outcome.time) return outcome;
 
-    const std::optional<std::string> bytes = Read_whole_file(path_utf8);
+    std::optional<std::string> bytes = Read_whole_file(path_utf8);
     if (!bytes) return outcome;
-    const std::optional<std::string> text = Decode_db_text(*bytes);
+    const std::optional<std::string> text = Decode_db_text(std::move(*bytes));
     if (!text) return outcome;
 
     outcome.status = Read_table(*text, table);
