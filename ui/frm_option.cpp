@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -40,6 +41,20 @@ void Tab_to_selected(const std::array<QRadioButton*, N>& group) {
         b->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
     }
 }
+
+// Several option buttons of the layout are lower (12 px at 96 dpi) than the desktop style's
+// round mark (14 px), which would lose its top and bottom: the mark is drawn no taller than
+// its button instead.
+class FittingMarkStyle : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool mark =
+            metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+        return mark && widget && widget->height() < size ? widget->height() : size;
+    }
+};
 
 struct OptionSpec {
     const char* caption;
@@ -82,12 +97,16 @@ void FrmOption::Build_controls() {
     const OptionSpec tmp[] = {{"K", 240, 360, 615, 195}, {"℃", 840, 330, 615, 255}};
     const OptionSpec clr[] = {{"結果のみを消去する", 240, 360, 2055, 180},
                               {"条件と結果を消去する", 240, 720, 2175, 255}};
-    auto fill = [](QGroupBox* frame, const char* name, const OptionSpec* specs, auto& group) {
+    auto* mark_style = new FittingMarkStyle;
+    mark_style->setParent(this);
+    auto fill = [mark_style](QGroupBox* frame, const char* name, const OptionSpec* specs,
+                             auto& group) {
         for (std::size_t i = 0; i < group.size(); ++i) {
             const OptionSpec& s = specs[i];
             const QByteArray object = QByteArray(name) + '_' + QByteArray::number(int(i));
             group[i] = Make<QRadioButton>(frame, object.constData(), QString::fromUtf8(s.caption),
                                           s.left, s.top, s.width, s.height);
+            group[i]->setStyle(mark_style);
         }
     };
     fill(Frame[0], "Opt_unit_prs", prs, Opt_unit_prs);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "dialog_fixture.h"
@@ -276,6 +278,24 @@ TEST_F(FrmOptionTest, LayoutCaptionAndPlacement) {
     // Placed over the middle of the main window.
     EXPECT_NEAR(d.frameGeometry().center().x(), main.frameGeometry().center().x(), 1);
     EXPECT_NEAR(d.frameGeometry().center().y(), main.frameGeometry().center().y(), 1);
+}
+
+TEST_F(FrmOptionTest, EveryOptionButtonsRoundMarkFitsItsButton) {
+    // Several buttons are lower than the desktop style's mark: it must not lose its edges.
+    FrmOption d(state, Host());
+    auto check = [](const auto& group) {
+        for (QRadioButton* b : group) {
+            QStyleOptionButton option;
+            option.initFrom(b);
+            const QRect mark =
+                b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, b);
+            EXPECT_GT(mark.height(), 0) << b->objectName().toStdString();
+            EXPECT_LE(mark.height(), b->height()) << b->objectName().toStdString();
+        }
+    };
+    check(d.Opt_unit_prs);
+    check(d.Opt_unit_tmp);
+    check(d.Opt_clr_btn);
 }
 
 }  // namespace
