@@ -92,6 +92,11 @@ std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes
     struct stat old {};
     const bool exists = ::stat(t.constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) return Error_text(EISDIR);
+    // A device or a pipe is not replaced by a regular file (as root the rename would succeed).
+    if (exists && !S_ISREG(old.st_mode)) {
+        return QStringLiteral("%1 は通常のファイルではないため、書き込めません。")
+            .arg(target.absoluteFilePath());
+    }
     // An existing file that may not be written is never replaced behind its back, even though
     // the folder would allow the rename.
     if (exists && ::access(t.constData(), W_OK) != 0) return Error_text(errno);

@@ -1,6 +1,10 @@
 // Save_rslt: the file's bytes, and a report that cannot be written leaving the old one whole.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -91,6 +95,17 @@ TEST(SaveRslt, UnwritableLeavesTheOldReportWholeAndNoTemporaryFile) {
         EXPECT_EQ(folder.Read("report.txt"), kOldReport) << c.name;
         EXPECT_EQ(folder.Entries(), QStringList{"report.txt"}) << c.name;
     }
+}
+
+TEST(SaveRslt, DeviceOrPipeIsNotReplacedByAFile) {
+    TempFolder folder;
+    const QString pipe = folder.Path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    const std::optional<QString> failure = Save_rslt(pipe, {"a"});
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->contains(QStringLiteral("通常のファイルではない")));
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe was replaced";
+    EXPECT_EQ(folder.Entries(), QStringList{"pipe"});
 }
 
 TEST(SaveRslt, MissingFolderIsAFailureThatCreatesNothing) {
