@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,17 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         if (KeyAscii != 0) {
             Dispatch_key(watched, KeyAscii);
             if (KeyAscii == 0) return true;  // swallowed
+        }
+    } else if (event->type() == QEvent::InputMethod) {
+        // Text that an input method commits (full-width digits, say) comes without key presses;
+        // each of its characters is a key for the condition box's handler all the same.
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (Index_of(Txt_cndt, watched) >= 0) {
+            for (const QChar c : committed) {
+                int KeyAscii = c.unicode();
+                Dispatch_key(watched, KeyAscii);
+                if (db_locked_) return true;  // the lock came first: nothing is typed
+            }
         }
     } else if (event->type() == QEvent::FocusIn) {
         if (const int i = Index_of(Txt_cndt, watched); i >= 0) Txt_cndt_GotFocus(i);

@@ -2,7 +2,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +116,25 @@ TEST_F(Lock, KeyIsNotTreatedOnceTheWindowLocks) {
     QTest::keyClick(w.Txt_cndt[0], Qt::Key_7);
     Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
     EXPECT_EQ(w.Txt_cndt[0]->text(), "");  // emptied by the lock, and the 7 never typed
+}
+
+// Text that a Japanese input method commits reaches the box without key presses of its own;
+// each of its characters is a key all the same.
+TEST_F(Lock, TextFromAnInputMethodLocksBeforeItIsTyped) {
+    FrmMain& w = Start_with_items();
+    w.Txt_cndt[0]->setFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(QString::fromUtf8("２"));
+    QCoreApplication::sendEvent(w.Txt_cndt[0], &typed);
+    // Typed over the value that the focus selected, as usual while all is well.
+    EXPECT_EQ(w.Txt_cndt[0]->text(), QString::fromUtf8("２"));
+    EXPECT_TRUE(No_messages());
+    Touch_db(1);
+    QInputMethodEvent more;
+    more.setCommitString(QString::fromUtf8("３"));
+    QCoreApplication::sendEvent(w.Txt_cndt[0], &more);
+    Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
+    Expect_locked(w);  // the box emptied by the lock, and the 3 never typed
 }
 
 TEST_F(Lock, ItemIsSwitchedBeforeTheLockComes) {
