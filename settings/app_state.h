@@ -21,7 +21,6 @@ struct AppState {
 
     QString Ini_path() const { return App_dir + QLatin1String(kIniFileName); }
     QString Db_path() const { return App_dir + QLatin1String("gasprop.csv"); }
-    QString Help_path() const { return App_dir + QLatin1String("qtrhelp.htm"); }
 };
 
 }  // namespace velmora

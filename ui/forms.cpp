@@ -62,12 +62,6 @@ void Set_back_color(QWidget* w, const QColor& color) {
     if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setAutoFillBackground(true);
 }
 
-void Set_standard_back_color(QWidget* w) {
-    // The widget's own palette before any colour was set: the style's palette for its kind.
-    w->setPalette(QPalette());
-    w->setAutoFillBackground(false);
-}
-
 QColor Back_color(const QWidget* w) { return w->palette().color(QPalette::Base); }
 
 QFont Form_font(double point_size) {

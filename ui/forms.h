@@ -35,8 +35,6 @@ inline const QColor kWhite{255, 255, 255};  // a box whose item is on
 inline const QColor kGray{192, 192, 192};   // a box whose item is off, or the lock
 // Paints the box or list (every colour group, enabled or not) in `color`.
 void Set_back_color(QWidget* w, const QColor& color);
-// Back to the standard window background of its kind.
-void Set_standard_back_color(QWidget* w);
 // The colour the box is painted in now.
 QColor Back_color(const QWidget* w);
 
