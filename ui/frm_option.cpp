@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "conditions.h"
 #include "forms.h"
 #include "place_dialog.h"
 
@@ -168,15 +169,14 @@ void FrmOption::Apply_option() {
     for (int i = 0; i < 3; ++i) {
         if (Opt_unit_prs[i]->isChecked()) s.Unit_prs = static_cast<std::int16_t>(i);
     }
-    static const char* const prs_caption[] = {"Pa", "Torr", "atm"};
     if (s.Unit_prs >= 0 && s.Unit_prs < 3 && host_.set_unit_prs_caption) {
-        host_.set_unit_prs_caption(QString::fromLatin1(prs_caption[s.Unit_prs]));
+        host_.set_unit_prs_caption(QString::fromUtf8(Prs_unit_label[s.Unit_prs]));
     }
     for (int i = 0; i < 2; ++i) {
         if (Opt_unit_tmp[i]->isChecked()) s.Unit_tmp = static_cast<std::int16_t>(i);
     }
     if (s.Unit_tmp >= 0 && s.Unit_tmp < 2 && host_.set_unit_tmp_caption) {
-        host_.set_unit_tmp_caption(s.Unit_tmp == 0 ? QStringLiteral("K") : QStringLiteral("℃"));
+        host_.set_unit_tmp_caption(QString::fromUtf8(Tmp_unit_label[s.Unit_tmp]));
     }
     for (int i = 0; i < 2; ++i) {
         if (Opt_clr_btn[i]->isChecked()) s.Clr_mode = static_cast<std::int16_t>(i);
