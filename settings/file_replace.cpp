@@ -98,8 +98,10 @@ std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes
             .arg(target.absoluteFilePath());
     }
     // An existing file that may not be written is never replaced behind its back, even though
-    // the folder would allow the rename.
+    // the folder would allow the rename. A file that nobody may write is read-only for root
+    // as well, who passes every permission check.
     if (exists && ::access(t.constData(), W_OK) != 0) return Error_text(errno);
+    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Error_text(EACCES);
 
     // What an earlier replacement killed between naming and renaming left goes first.
     Remove_stale_replacements(target.absoluteFilePath());

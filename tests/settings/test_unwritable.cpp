@@ -56,6 +56,19 @@ TEST(UnwritableSettings, ReadOnlyFileIsReadAndLeftUntouched) {
     EXPECT_EQ(folder.Entries(), (QStringList{"control.ini", "qtr.ini"}));
 }
 
+// A file marked read-only for everyone stays as it is for every user, root included.
+TEST(UnwritableSettings, FileReadOnlyForEveryoneIsLeftUntouchedInThisProcessToo) {
+    TempFolder folder;
+    folder.Write("qtr.ini", kFirstRunFile, 0444);
+    MessageRecorder messages;
+    RecordingWindow window;
+    Settings settings{0, 1, 0, 2, 1, 1, 0};
+    Write_ini(settings, folder.Path("qtr.ini"), window, messages.Fn());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(folder.Read("qtr.ini"), kFirstRunFile);
+    EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
+}
+
 TEST(UnwritableSettings, FolderWithoutWritePermissionIsLeftAlone) {
     TempFolder folder;
     folder.Write("qtr.ini", kFirstRunFile, 0666);
