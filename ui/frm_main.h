@@ -153,7 +153,8 @@ class FrmMain : public QMainWindow, public WindowPosition {
     std::array<QToolButton*, 10> toolbar_buttons_{};  // by position 1..9
     std::array<std::optional<DbTime>, 2> Db_time_{};
     bool db_locked_ = false;
-    bool settings_saved_ = false;  // the file holds the settings as they stand
+    QLineEdit* select_after_click_ = nullptr;  // a box that a click is giving the focus
+    bool settings_saved_ = false;              // the file holds the settings as they stand
     CalcCondition cndt_{};
     CalcResult rslt_{};
     QString last_save_path_;

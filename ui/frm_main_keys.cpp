@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,8 +69,19 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     } else if (event->type() == QEvent::FocusIn) {
-        if (const int i = Index_of(Txt_cndt, watched); i >= 0) Txt_cndt_GotFocus(i);
-        if (const int i = Index_of(Txt_rslt, watched); i >= 0) Txt_rslt_GotFocus(i);
+        const int cndt = Index_of(Txt_cndt, watched);
+        const int rslt = Index_of(Txt_rslt, watched);
+        if (cndt >= 0) Txt_cndt_GotFocus(cndt);
+        if (rslt >= 0) Txt_rslt_GotFocus(rslt);
+        // The click that gave the box the focus goes on to put the caret where it lands, which
+        // would undo the selection: the box selects again when the click is over.
+        const bool by_click = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        select_after_click_ =
+            by_click && (cndt >= 0 || rslt >= 0) ? static_cast<QLineEdit*>(watched) : nullptr;
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == select_after_click_) {
+        // A text the user dragged over is the user's own selection.
+        if (!select_after_click_->hasSelectedText()) select_after_click_->selectAll();
+        select_after_click_ = nullptr;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -113,6 +113,28 @@ TEST_F(Keys, ConditionAndResultBoxesSelectTheirWholeTextOnFocus) {
     EXPECT_EQ(w.Txt_rslt[2]->selectedText(), "4.7629E+02");
 }
 
+TEST_F(Keys, AClickIntoABoxSelectsItsWholeText) {
+    Write_db();
+    Write_ini("[QTR]\r\nUnitPressure=1\r\n");
+    FrmMain& w = Start();
+    QTest::keyClicks(w.Txt_cndt[0], "1");
+    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    for (QLineEdit* box : {w.Txt_cndt[0], w.Txt_cndt[1], w.Txt_rslt[3]}) {
+        w.Cmd_clear->setFocus();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+        EXPECT_EQ(box->selectedText(), box->text()) << box->objectName().toStdString();
+        EXPECT_FALSE(box->text().isEmpty());
+    }
+    // A later click into the box that has the focus places the caret as usual (after the
+    // double-click time, which would select a word).
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QLineEdit* box = w.Txt_rslt[3];
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    EXPECT_TRUE(box->selectedText().isEmpty());
+}
+
 TEST_F(Keys, TabWalksTheSequenceAndSkipsDisabledControls) {
     Write_db();
     Write_ini("[QTR]\r\nCalcViscosity=1\r\n");
