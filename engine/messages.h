@@ -17,6 +17,14 @@ inline constexpr const char* kDbMissingOrInvalid =
 inline constexpr const char* kNoMolecularData =
     "データベース'gasprop.csv'に分子データが登録されていません。";
 
+// The database changed on disk while the program runs.
+inline constexpr const char* kTitleRestart = "QTRの再起動";
+inline constexpr const char* kDbUpdated =
+    "データベースが更新されました。QTRを一旦終了し、再起動してください。";
+
+// A file that is not there: the database's time cannot be read, or a document to open.
+inline constexpr const char* kFileNotFound = "ファイルが見つかりません。";
+
 // Descriptions of arithmetic and lookup failures, shown under kTitleError.
 inline constexpr const char* kDivisionByZero = "0 で除算しました。";
 inline constexpr const char* kOverflow = "オーバーフローしました。";

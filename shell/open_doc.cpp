@@ -15,7 +15,7 @@ std::optional<QString> Launch_message(int code) {
         case 0:
             return QStringLiteral("システムメモリが不足しています。");
         case 2:
-            return QStringLiteral("ファイルが見つかりません。");
+            return QString::fromUtf8(msg::kFileNotFound);
         case 3:
             return QStringLiteral("ファイルのパスが無効です。");
         case 8:

@@ -16,12 +16,10 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kFileNotFound = "ファイルが見つかりません。";
-
 // The file's time could not be read: the watch fails and changes nothing.
 class DbTimeError : public std::runtime_error {
   public:
-    DbTimeError() : std::runtime_error(kFileNotFound) {}
+    DbTimeError() : std::runtime_error(msg::kFileNotFound) {}
 };
 
 }  // namespace
@@ -34,9 +32,8 @@ void FrmMain::Check_db() {
     if (!Db_time_[0] || *Db_time_[1] > *Db_time_[0]) {
         db_locked_ = true;
         Lock_ctrl();
-        forms::Show_msg(QString::fromUtf8(
-                            "データベースが更新されました。QTRを一旦終了し、再起動してください。"),
-                        QString::fromUtf8("QTRの再起動"), MsgIcon::Warning);
+        forms::Show_msg(QString::fromUtf8(msg::kDbUpdated), QString::fromUtf8(msg::kTitleRestart),
+                        MsgIcon::Warning);
     }
 }
 
