@@ -1,6 +1,8 @@
 // The forms layer's real desktop: conversions, colours, font mapping, and the default seams.
 #include "forms.h"
 
+#include "messages.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -215,6 +217,11 @@ Seams& Platform() {
 
 void Show_msg(const QString& text, const QString& title, MsgIcon icon) {
     Platform().message(text, title, icon);
+}
+
+void Show_failure(const std::exception& failure) {
+    Show_msg(QString::fromUtf8(failure.what()), QString::fromUtf8(msg::kTitleError),
+             MsgIcon::Error);
 }
 
 int Show_modal(QDialog& dialog) { return Platform().modal(dialog); }

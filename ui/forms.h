@@ -4,6 +4,7 @@
 // replace the seams with recorders.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -99,6 +100,8 @@ Seams Real_platform();
 
 // The one way to show a message: a modal box with an OK button.
 void Show_msg(const QString& text, const QString& title, MsgIcon icon);
+// A failure inside a command: its own description under "エラー", with the error icon.
+void Show_failure(const std::exception& failure);
 // Shows `dialog` through the modal seam.
 int Show_modal(QDialog& dialog);
 

@@ -92,8 +92,7 @@ void FrmMain::Cmd_calc_Click() {
         // 10.
         Set_save_enabled(true);
     } catch (const std::exception& e) {
-        forms::Show_msg(QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),
-                        MsgIcon::Error);
+        forms::Show_failure(e);
     }
 }
 

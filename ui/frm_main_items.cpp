@@ -67,8 +67,7 @@ void FrmMain::Cmb_gas_Click(int index) {
             Show_molar_mass();
             Show_caption();
         } catch (const std::exception& e) {
-            forms::Show_msg(QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),
-                            MsgIcon::Error);
+            forms::Show_failure(e);
         }
     } else {
         state_.Gas_b = static_cast<std::int16_t>(chosen);

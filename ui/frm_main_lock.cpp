@@ -42,8 +42,7 @@ bool FrmMain::Ask_db() {
         Check_db();
         return true;
     } catch (const std::exception& e) {
-        forms::Show_msg(QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),
-                        MsgIcon::Error);
+        forms::Show_failure(e);
         return false;
     }
 }

@@ -52,11 +52,6 @@ bool FrmMain::Move_top_twips(float top) {
     return true;
 }
 
-static void Show_error(const std::exception& e) {
-    forms::Show_msg(QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),
-                    MsgIcon::Error);
-}
-
 bool FrmMain::Form_Load() {
     // 1. One instance only; a second one touches nothing.
     if (forms::Platform().other_instance(QCoreApplication::applicationFilePath())) {
@@ -91,7 +86,7 @@ bool FrmMain::Form_Load() {
         Show_caption();
         // 15. The unit tables are the engine's constants, fixed before the first calculation.
     } catch (const std::exception& e) {
-        Show_error(e);
+        forms::Show_failure(e);
     }
     return true;
 }
