@@ -34,9 +34,7 @@ QString Cut_last(const QString& text) {
 }
 
 QString Report_title_line() {
-    return QString::fromUtf8(kAppTitle) + QStringLiteral("  Version ") +
-           QString::number(kVersionMajor) + QLatin1Char('.') + QString::number(kVersionMinor) +
-           QString::number(kVersionRevision);
+    return QString::fromUtf8(kAppTitle) + QStringLiteral("  ") + QString::fromUtf8(kVersionText);
 }
 
 QStringList Report_lines(const ReportState& s, const QDateTime& now) {

@@ -32,12 +32,7 @@ void Black_text(QLabel* label) {
 
 QString Legal_notice() { return QString::fromUtf8(kLegalNotice); }
 
-QString Version_text() {
-    return QStringLiteral("Version %1.%2%3")
-        .arg(kVersionMajor)
-        .arg(kVersionMinor)
-        .arg(kVersionRevision);
-}
+QString Version_text() { return QString::fromUtf8(kVersionText); }
 
 FrmAbout::FrmAbout(QWidget* main_window, QWidget* parent)
     : QDialog(parent), main_window_(main_window) {
