@@ -1,9 +1,9 @@
 // The velmora program: one instance, the application object and the main window.
 #include <QApplication>
 
-#include "forms.h"
-#include "frm_main.h"
 #include "settings/app_state.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "load_db.h"
+#include "gasdb/load_db.h"
 
 using namespace velmora;
 

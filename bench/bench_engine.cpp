@@ -2,8 +2,8 @@
 // the condition texts.
 #include <benchmark/benchmark.h>
 
-#include "conditions.h"
-#include "kinetics.h"
+#include "engine/conditions.h"
+#include "engine/kinetics.h"
 
 using namespace velmora;
 

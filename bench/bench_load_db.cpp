@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "load_db.h"
+#include "gasdb/load_db.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "args.h"
-#include "run.h"
+#include "cli/args.h"
+#include "cli/run.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,16 +1,16 @@
-#include "run.h"
+#include "cli/run.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "captions.h"
-#include "conditions.h"
-#include "display_format.h"
-#include "load_db.h"
-#include "messages.h"
-#include "models.h"
-#include "number_text.h"
-#include "report.h"
+#include "engine/captions.h"
+#include "engine/conditions.h"
+#include "engine/display_format.h"
+#include "engine/messages.h"
+#include "engine/models.h"
+#include "engine/number_text.h"
+#include "gasdb/load_db.h"
+#include "report/report.h"
 
 namespace velmora::cli {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "args.h"
+#include "cli/args.h"
 
 namespace velmora::cli {
 

@@ -1,8 +1,8 @@
-#include "conditions.h"
+#include "engine/conditions.h"
 
-#include "guarded.h"
-#include "messages.h"
-#include "number_text.h"
+#include "engine/guarded.h"
+#include "engine/messages.h"
+#include "engine/number_text.h"
 
 namespace velmora {
 

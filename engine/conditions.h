@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "kinetics.h"
+#include "engine/kinetics.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "display_format.h"
+#include "engine/display_format.h"
 
 #include <charconv>
 #include <cmath>

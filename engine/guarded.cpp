@@ -1,10 +1,10 @@
-#include "guarded.h"
+#include "engine/guarded.h"
 
 #include <cmath>
 #include <limits>
 
-#include "failure.h"
-#include "messages.h"
+#include "engine/failure.h"
+#include "engine/messages.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
-#include "kinetics.h"
+#include "engine/kinetics.h"
 
-#include "guarded.h"
-#include "messages.h"
-#include "models.h"
+#include "engine/guarded.h"
+#include "engine/messages.h"
+#include "engine/models.h"
 
 namespace velmora {
 

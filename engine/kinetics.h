@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "failure.h"
-#include "gas_record.h"
+#include "engine/failure.h"
+#include "engine/gas_record.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 // Lennard-Jones, reference viscosity, hard sphere.
 #pragma once
 
-#include "failure.h"
-#include "gas_record.h"
+#include "engine/failure.h"
+#include "engine/gas_record.h"
 
 namespace velmora {
 

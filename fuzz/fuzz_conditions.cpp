@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "conditions.h"
-#include "fuzz_file.h"
-#include "messages.h"
-#include "number_text.h"
+#include "engine/conditions.h"
+#include "engine/messages.h"
+#include "engine/number_text.h"
+#include "fuzz/fuzz_file.h"
 
 using namespace velmora;
 using fuzz::Require;

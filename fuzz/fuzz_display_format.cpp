@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "display_format.h"
-#include "failure.h"
-#include "fuzz_file.h"
+#include "engine/display_format.h"
+#include "engine/failure.h"
+#include "fuzz/fuzz_file.h"
 
 using namespace velmora;
 using fuzz::Require;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "fuzz_file.h"
-#include "load_db.h"
+#include "fuzz/fuzz_file.h"
+#include "gasdb/load_db.h"
 
 using namespace velmora;
 using fuzz::Require;

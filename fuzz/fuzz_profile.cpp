@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz_file.h"
-#include "ini.h"
-#include "profile.h"
-#include "profile_text.h"
-#include "settings.h"
-#include "window_position.h"
+#include "fuzz/fuzz_file.h"
+#include "settings/ini.h"
+#include "settings/profile.h"
+#include "settings/profile_text.h"
+#include "settings/settings.h"
+#include "settings/window_position.h"
 
 using namespace velmora;
 using fuzz::Require;

@@ -1,5 +1,5 @@
 // Splitting the database text into items.
-#include "db_items.h"
+#include "gasdb/db_items.h"
 
 namespace velmora {
 

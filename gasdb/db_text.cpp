@@ -1,5 +1,5 @@
 // Whole-file reading and the UTF-8 / CP932 decision for the database text.
-#include "db_text.h"
+#include "gasdb/db_text.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>

@@ -1,5 +1,5 @@
 // Reading the database file's last-modified time without raising.
-#include "db_time.h"
+#include "gasdb/db_time.h"
 
 #include <system_error>
 

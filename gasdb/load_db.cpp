@@ -1,11 +1,11 @@
 // The reader of gasprop.csv: a header of seven items, then records of seven items each,
 // counted item by item whatever the line breaks.
-#include "load_db.h"
+#include "gasdb/load_db.h"
 
-#include "db_items.h"
-#include "db_text.h"
-#include "messages.h"
-#include "number_text.h"
+#include "engine/messages.h"
+#include "engine/number_text.h"
+#include "gasdb/db_items.h"
+#include "gasdb/db_text.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "db_time.h"
-#include "gas_record.h"
+#include "engine/gas_record.h"
+#include "gasdb/db_time.h"
 
 namespace velmora {
 

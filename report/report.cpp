@@ -1,11 +1,11 @@
 // The report's lines in their order, and Save_rslt.
-#include "report.h"
+#include "report/report.h"
 
 #include <algorithm>
 
-#include "display_format.h"
-#include "file_replace.h"
-#include "profile.h"
+#include "engine/display_format.h"
+#include "settings/file_replace.h"
+#include "settings/profile.h"
 #include "velmora_version.h"
 
 namespace velmora {

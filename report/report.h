@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "kinetics.h"
+#include "engine/kinetics.h"
 
 namespace velmora {
 

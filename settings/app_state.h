@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "gas_record.h"
-#include "settings.h"
+#include "engine/gas_record.h"
+#include "settings/settings.h"
 
 namespace velmora {
 

@@ -1,13 +1,13 @@
 // Read_ini and Write_ini: the nine keys of section "QTR" against the settings and the window.
-#include "ini.h"
+#include "settings/ini.h"
 
 #include <cmath>
 #include <exception>
 
-#include "failure.h"
-#include "messages.h"
-#include "number_text.h"
-#include "profile.h"
+#include "engine/failure.h"
+#include "engine/messages.h"
+#include "engine/number_text.h"
+#include "settings/profile.h"
 
 namespace velmora {
 

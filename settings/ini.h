@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "message.h"
-#include "settings.h"
-#include "window_position.h"
+#include "settings/message.h"
+#include "settings/settings.h"
+#include "settings/window_position.h"
 
 namespace velmora {
 

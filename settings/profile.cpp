@@ -1,13 +1,13 @@
 // The settings file's reader and writer over whole-file reads and atomic replacement.
-#include "profile.h"
+#include "settings/profile.h"
 
 #include <optional>
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "file_replace.h"
-#include "profile_text.h"
+#include "settings/file_replace.h"
+#include "settings/profile_text.h"
 
 namespace velmora {
 

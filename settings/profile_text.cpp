@@ -1,6 +1,6 @@
 // Lines of a profile file: section headers "[name]", key lines "key=value", comments (";")
 // and anything else, which is kept but never matched.
-#include "profile_text.h"
+#include "settings/profile_text.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,5 @@
 // The settings by key index.
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace velmora {
 

@@ -1,11 +1,11 @@
 // Launcher error codes to the read-error messages, and the editor fallback.
-#include "open_doc.h"
+#include "shell/open_doc.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <exception>
 
-#include "messages.h"
+#include "engine/messages.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "launcher.h"
+#include "shell/launcher.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 // Runs xdg-open with the document as its one argument and maps its outcome to the Windows
 // shell's result codes, so that the callers keep the messages they know.
-#include "xdg_launcher.h"
+#include "shell/xdg_launcher.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "launcher.h"
+#include "shell/launcher.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // The forms layer's real desktop: conversions, colours, font mapping, and the default seams.
-#include "forms.h"
+#include "ui/forms.h"
 
-#include "messages.h"
+#include "engine/messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,7 +23,7 @@
 #include <cmath>
 #include <memory>
 
-#include "xdg_launcher.h"
+#include "shell/xdg_launcher.h"
 
 namespace velmora::forms {
 

@@ -1,14 +1,14 @@
 // The about box: layout in twips, placement over the main window, and its texts from the
 // build's version header.
-#include "frm_about.h"
+#include "ui/frm_about.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 
-#include "forms.h"
-#include "place_dialog.h"
+#include "ui/forms.h"
+#include "ui/place_dialog.h"
 #include "velmora_version.h"
 
 namespace velmora {

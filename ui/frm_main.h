@@ -9,8 +9,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "engine/kinetics.h"
 #include "gasdb/db_time.h"
-#include "kinetics.h"
 #include "settings/app_state.h"
 #include "settings/window_position.h"
 

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <exception>
 
-#include "conditions.h"
-#include "display_format.h"
-#include "forms.h"
-#include "frm_main.h"
-#include "messages.h"
+#include "engine/conditions.h"
+#include "engine/display_format.h"
+#include "engine/messages.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
 
 namespace velmora {
 

@@ -7,14 +7,14 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "captions.h"
-#include "conditions.h"
-#include "display_format.h"
-#include "failure.h"
-#include "forms.h"
-#include "frm_main.h"
-#include "messages.h"
-#include "models.h"
+#include "engine/captions.h"
+#include "engine/conditions.h"
+#include "engine/display_format.h"
+#include "engine/failure.h"
+#include "engine/messages.h"
+#include "engine/models.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
 #include "velmora_version.h"
 
 namespace velmora {

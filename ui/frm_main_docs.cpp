@@ -3,14 +3,14 @@
 
 #include <QLabel>
 
-#include "forms.h"
-#include "frm_about.h"
-#include "frm_main.h"
-#include "frm_option.h"
-#include "messages.h"
-#include "open_doc.h"
+#include "engine/messages.h"
 #include "settings/ini.h"
-#include "xdg_launcher.h"
+#include "shell/open_doc.h"
+#include "shell/xdg_launcher.h"
+#include "ui/forms.h"
+#include "ui/frm_about.h"
+#include "ui/frm_main.h"
+#include "ui/frm_option.h"
 
 namespace velmora {
 

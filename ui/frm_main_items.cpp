@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <exception>
 
-#include "captions.h"
-#include "forms.h"
-#include "frm_main.h"
-#include "kinetics.h"
-#include "messages.h"
+#include "engine/captions.h"
+#include "engine/kinetics.h"
+#include "engine/messages.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
 
 namespace velmora {
 

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "frm_main.h"
+#include "ui/frm_main.h"
 
 namespace velmora {
 

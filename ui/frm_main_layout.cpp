@@ -13,10 +13,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "captions.h"
-#include "forms.h"
-#include "frm_main.h"
-#include "pictures.h"
+#include "engine/captions.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
+#include "ui/pictures.h"
 #include "velmora_version.h"
 
 namespace velmora {

@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "forms.h"
-#include "frm_main.h"
-#include "messages.h"
+#include "engine/messages.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
 
 namespace velmora {
 

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "forms.h"
-#include "frm_main.h"
-#include "messages.h"
-#include "report.h"
+#include "engine/messages.h"
+#include "report/report.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
 
 namespace velmora {
 

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <exception>
 
-#include "forms.h"
-#include "frm_main.h"
+#include "engine/messages.h"
 #include "gasdb/load_db.h"
-#include "messages.h"
 #include "settings/file_replace.h"
 #include "settings/ini.h"
 #include "settings/profile.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
 
 namespace velmora {
 

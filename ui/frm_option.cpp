@@ -1,6 +1,6 @@
 // The options dialog: its layout in twips, Form_Load, the list of default gases, and the three
 // ways out (OK, Cancel, the close box).
-#include "frm_option.h"
+#include "ui/frm_option.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "conditions.h"
-#include "forms.h"
-#include "place_dialog.h"
+#include "engine/conditions.h"
+#include "ui/forms.h"
+#include "ui/place_dialog.h"
 
 namespace velmora {
 

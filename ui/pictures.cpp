@@ -2,7 +2,7 @@
 // factor by Qt's SVG icon engine; their PNG renderings when that plug-in is not installed;
 // simple line drawings (a floppy disk, a calculator, an eraser, a database drum, a question
 // mark, three molecules) when the resources are not built in.
-#include "pictures.h"
+#include "ui/pictures.h"
 
 #include <QFile>
 #include <QLatin1String>

@@ -1,11 +1,11 @@
 // The placement rule of the two dialogs, and its use on real widgets.
-#include "place_dialog.h"
+#include "ui/place_dialog.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "forms.h"
+#include "ui/forms.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
 // Recipes of the hostile databases, settings files and condition texts.
-#include "hostile_files.h"
+#include "fuzz/probe/hostile_files.h"
 
 #include <cstdint>
 #include <fstream>

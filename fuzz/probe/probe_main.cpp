@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "conditions.h"
-#include "hostile_files.h"
-#include "ini.h"
-#include "load_db.h"
-#include "profile.h"
-#include "settings.h"
-#include "window_position.h"
+#include "engine/conditions.h"
+#include "fuzz/probe/hostile_files.h"
+#include "gasdb/load_db.h"
+#include "settings/ini.h"
+#include "settings/profile.h"
+#include "settings/settings.h"
+#include "settings/window_position.h"
 
 using namespace velmora;
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "args.h"
-#include "run.h"
+#include "cli/args.h"
+#include "cli/run.h"
 
 using namespace velmora::cli;
 

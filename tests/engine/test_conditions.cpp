@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "conditions.h"
-#include "messages.h"
+#include "engine/conditions.h"
+#include "engine/messages.h"
 
 using namespace velmora;
 

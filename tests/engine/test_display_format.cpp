@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "display_format.h"
+#include "engine/display_format.h"
 
 using velmora::Format_result;
 using velmora::Molar_mass_text;

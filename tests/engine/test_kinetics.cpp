@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "display_format.h"
-#include "kinetics.h"
-#include "messages.h"
+#include "engine/display_format.h"
+#include "engine/kinetics.h"
+#include "engine/messages.h"
 
 using namespace velmora;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "messages.h"
-#include "models.h"
+#include "engine/messages.h"
+#include "engine/models.h"
 
 using namespace velmora;
 

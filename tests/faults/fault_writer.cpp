@@ -4,8 +4,8 @@
 #include <QDir>
 #include <cstdio>
 
-#include "fault_writer.h"
-#include "ini.h"
+#include "settings/ini.h"
+#include "tests/faults/fault_writer.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QStringList>
 
-#include "report.h"
-#include "settings.h"
+#include "report/report.h"
+#include "settings/settings.h"
 
 namespace velmora::faults {
 

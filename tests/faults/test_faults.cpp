@@ -13,9 +13,9 @@
 #include <set>
 #include <thread>
 
-#include "fault_writer.h"
-#include "file_replace.h"
-#include "ini.h"
+#include "settings/file_replace.h"
+#include "settings/ini.h"
+#include "tests/faults/fault_writer.h"
 
 using namespace velmora;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "load_db.h"
+#include "gasdb/load_db.h"
 
 namespace velmora::test {
 

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "db_folder.h"
-#include "db_time.h"
-#include "load_db.h"
+#include "gasdb/db_time.h"
+#include "gasdb/load_db.h"
+#include "tests/gasdb/db_folder.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "db_folder.h"
-#include "load_db.h"
+#include "gasdb/load_db.h"
+#include "tests/gasdb/db_folder.h"
 
 namespace velmora {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "load_db.h"
-#include "models.h"
+#include "engine/models.h"
+#include "gasdb/load_db.h"
 
 namespace velmora {
 namespace {

@@ -5,10 +5,10 @@
 #include <QDateTime>
 #include <QStringList>
 
-#include "captions.h"
-#include "conditions.h"
-#include "kinetics.h"
-#include "report.h"
+#include "engine/captions.h"
+#include "engine/conditions.h"
+#include "engine/kinetics.h"
+#include "report/report.h"
 
 namespace velmora::test {
 

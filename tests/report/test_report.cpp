@@ -2,12 +2,12 @@
 // optional lines, and the texts and numbers that go into them.
 #include <gtest/gtest.h>
 
-#include "captions.h"
-#include "conditions.h"
-#include "kinetics.h"
-#include "qt_print.h"
-#include "report.h"
-#include "report_fixture.h"
+#include "engine/captions.h"
+#include "engine/conditions.h"
+#include "engine/kinetics.h"
+#include "report/report.h"
+#include "tests/report/report_fixture.h"
+#include "tests/settings/qt_print.h"
 
 using velmora::Cut_last;
 using velmora::Report_lines;

@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "child_process.h"
-#include "qt_print.h"
-#include "report.h"
-#include "report_fixture.h"
-#include "temp_folder.h"
+#include "report/report.h"
+#include "tests/report/report_fixture.h"
+#include "tests/settings/child_process.h"
+#include "tests/settings/qt_print.h"
+#include "tests/settings/temp_folder.h"
 
 using velmora::Report_lines;
 using velmora::Save_rslt;

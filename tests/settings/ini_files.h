@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "settings.h"
+#include "settings/settings.h"
 
 namespace velmora::test {
 

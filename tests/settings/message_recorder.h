@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "message.h"
+#include "settings/message.h"
 
 namespace velmora::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "window_position.h"
+#include "settings/window_position.h"
 
 namespace velmora::test {
 

@@ -1,9 +1,9 @@
 // The profile reader and writer on small files: what is read, and the whole file after a write.
 #include <gtest/gtest.h>
 
-#include "profile.h"
-#include "qt_print.h"
-#include "temp_folder.h"
+#include "settings/profile.h"
+#include "tests/settings/qt_print.h"
+#include "tests/settings/temp_folder.h"
 
 using velmora::Cut_null;
 using velmora::Profile_read;

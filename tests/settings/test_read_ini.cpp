@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "ini.h"
-#include "ini_files.h"
-#include "recording_window.h"
-#include "temp_folder.h"
+#include "settings/ini.h"
+#include "tests/settings/ini_files.h"
+#include "tests/settings/recording_window.h"
+#include "tests/settings/temp_folder.h"
 
 using velmora::Read_ini;
 using velmora::Settings;

@@ -3,14 +3,14 @@
 // runs in a child process without root's rights, since root passes every permission check.
 #include <gtest/gtest.h>
 
-#include "child_process.h"
-#include "ini.h"
-#include "ini_files.h"
-#include "message_recorder.h"
-#include "profile.h"
-#include "qt_print.h"
-#include "recording_window.h"
-#include "temp_folder.h"
+#include "settings/ini.h"
+#include "settings/profile.h"
+#include "tests/settings/child_process.h"
+#include "tests/settings/ini_files.h"
+#include "tests/settings/message_recorder.h"
+#include "tests/settings/qt_print.h"
+#include "tests/settings/recording_window.h"
+#include "tests/settings/temp_folder.h"
 
 using velmora::Profile_write;
 using velmora::Read_ini;

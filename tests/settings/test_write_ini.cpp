@@ -4,13 +4,13 @@
 
 #include <limits>
 
-#include "ini.h"
-#include "ini_files.h"
-#include "message_recorder.h"
-#include "profile.h"
-#include "qt_print.h"
-#include "recording_window.h"
-#include "temp_folder.h"
+#include "settings/ini.h"
+#include "settings/profile.h"
+#include "tests/settings/ini_files.h"
+#include "tests/settings/message_recorder.h"
+#include "tests/settings/qt_print.h"
+#include "tests/settings/recording_window.h"
+#include "tests/settings/temp_folder.h"
 
 using velmora::Profile_read;
 using velmora::Read_ini;

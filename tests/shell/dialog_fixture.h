@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "forms.h"
-#include "frm_option.h"
 #include "settings/app_state.h"
+#include "ui/forms.h"
+#include "ui/frm_option.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dialog_fixture.h"
-#include "forms.h"
-#include "frm_about.h"
-#include "frm_option.h"
+#include "tests/shell/dialog_fixture.h"
+#include "ui/forms.h"
+#include "ui/frm_about.h"
+#include "ui/frm_option.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "launcher.h"
+#include "shell/launcher.h"
 
 namespace velmora::test {
 

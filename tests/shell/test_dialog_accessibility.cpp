@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "accessibility_checks.h"
-#include "dialog_fixture.h"
-#include "frm_about.h"
-#include "frm_option.h"
+#include "tests/shell/dialog_fixture.h"
+#include "tests/ui/accessibility_checks.h"
+#include "ui/frm_about.h"
+#include "ui/frm_option.h"
 
 namespace velmora {
 namespace {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialog_fixture.h"
-#include "frm_about.h"
-#include "place_dialog.h"
+#include "tests/shell/dialog_fixture.h"
+#include "ui/frm_about.h"
+#include "ui/place_dialog.h"
 #include "velmora_version.h"
 
 namespace velmora {

@@ -11,8 +11,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "dialog_fixture.h"
-#include "frm_option.h"
+#include "tests/shell/dialog_fixture.h"
+#include "ui/frm_option.h"
 
 namespace velmora {
 namespace {

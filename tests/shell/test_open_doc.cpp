@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "open_doc.h"
-#include "recording_launcher.h"
+#include "shell/open_doc.h"
+#include "tests/shell/recording_launcher.h"
 
 namespace velmora {
 namespace {

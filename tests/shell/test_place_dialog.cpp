@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-#include "forms.h"
-#include "place_dialog.h"
+#include "ui/forms.h"
+#include "ui/place_dialog.h"
 
 namespace velmora {
 namespace {

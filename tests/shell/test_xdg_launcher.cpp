@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "open_doc.h"
-#include "xdg_launcher.h"
+#include "shell/open_doc.h"
+#include "shell/xdg_launcher.h"
 
 namespace velmora {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "forms.h"
+#include "ui/forms.h"
 
 namespace velmora::test {
 

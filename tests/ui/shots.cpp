@@ -24,8 +24,8 @@
 #include <functional>
 #include <memory>
 
-#include "forms.h"
-#include "frm_main.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
 
 namespace {
 

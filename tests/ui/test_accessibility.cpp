@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "accessibility_checks.h"
-#include "ui_fixture.h"
+#include "tests/ui/accessibility_checks.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace velmora::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "messages.h"
-#include "ui_fixture.h"
+#include "engine/messages.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace velmora::test {
 namespace {

@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "frm_about.h"
-#include "frm_option.h"
-#include "messages.h"
-#include "open_doc.h"
-#include "ui_fixture.h"
+#include "engine/messages.h"
+#include "shell/open_doc.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/frm_about.h"
+#include "ui/frm_option.h"
 
 namespace velmora::test {
 namespace {

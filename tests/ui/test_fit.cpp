@@ -14,8 +14,8 @@
 #include <QStyleOption>
 #include <QTest>
 
-#include "kinetics.h"
-#include "ui_fixture.h"
+#include "engine/kinetics.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace velmora::test {
 namespace {

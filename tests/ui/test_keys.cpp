@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "messages.h"
-#include "open_doc.h"
-#include "ui_fixture.h"
+#include "engine/messages.h"
+#include "shell/open_doc.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace velmora::test {
 namespace {

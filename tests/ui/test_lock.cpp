@@ -12,8 +12,8 @@
 #include <QToolButton>
 #include <functional>
 
-#include "messages.h"
-#include "ui_fixture.h"
+#include "engine/messages.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace velmora::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace velmora::test {
 namespace {

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "messages.h"
-#include "ui_fixture.h"
+#include "engine/messages.h"
+#include "tests/ui/ui_fixture.h"
 
 namespace velmora::test {
 namespace {

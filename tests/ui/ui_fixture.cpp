@@ -1,5 +1,5 @@
 // The window tests' fixture: recorders and the temporary program folder.
-#include "ui_fixture.h"
+#include "tests/ui/ui_fixture.h"
 
 #include <QApplication>
 #include <QFile>

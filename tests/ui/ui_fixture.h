@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
-#include "forms.h"
-#include "frm_main.h"
+#include "ui/forms.h"
+#include "ui/frm_main.h"
 
 namespace velmora::test {
 
