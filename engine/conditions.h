@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,19 @@ struct CndtCheck {
 
 CndtCheck Check_cndt(const CndtInput& input, std::int16_t Unit_tmp);
 
+// Check_cndt in its steps, for a caller that checks some boxes once and another many times:
+// first the temperature unit, then each box in use in box order; the first rejection wins.
+CndtCheck Check_tmp_unit(std::int16_t Unit_tmp);
+CndtCheck Check_box(int box, const std::string& text, std::int16_t Unit_tmp);  // unit accepted
+
 // The conversion of checked texts into SI. A unit index outside its table is a failure.
 Expected<CalcCondition> To_condition(const CndtInput& input, std::int16_t Unit_prs,
                                      std::int16_t Unit_tmp, bool knudsen_on);
+
+// To_condition in its steps: both unit indices first, then each quantity from its checked text.
+std::optional<Failure> Check_units(std::int16_t Unit_prs, std::int16_t Unit_tmp);
+Expected<float> To_pa(const std::string& text, std::int16_t Unit_prs);  // units accepted
+Expected<float> To_kelvin(const std::string& text, std::int16_t Unit_tmp);
+float To_metre(const std::string& text);
 
 }  // namespace velmora

@@ -1,0 +1,42 @@
+// A pressure sweep, as `velmora-calc --sweep FROM:TO:N` prints it and the plot draws and
+// exports it. Every row is the one calculation at that row's pressure text, so a row equals
+// what Calculate gives for the same texts.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/calculate.h"
+
+namespace velmora {
+
+struct SweepRange {  // pressures as typed, in the unit of the request
+    std::string from, to;
+    long long count = 0;
+};
+
+struct SweepRow {
+    std::string pressure_text;  // the row's pressure as the CSV prints it ("%.6g")
+    Calculation calculation;
+};
+
+// Nullopt for a usable range: two positive numbers and a count from 1; else the message.
+std::optional<Message> Check_sweep_range(const SweepRange& range);
+
+// Calls `row` for each of `count` pressures spaced evenly in log from `from` to `to` (the
+// temperature and length texts of `fixed` are checked and converted once); stops at the first
+// rejection and returns it, the rows before it delivered. A range Check_sweep_range refuses is
+// a Rejection with box -1 and its message, before any row.
+std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
+                               const SweepRange& range,
+                               const std::function<void(const SweepRow&)>& row);
+
+// The CSV texts, without line ends: the pressure column's caption ("圧力(Pa)"), the header
+// (that caption, then one per result of an item that is on, the diffusion caption from the
+// first row), and a row.
+std::string Sweep_csv_pressure_caption(const CalcRequest& request);
+std::string Sweep_csv_header(const CalcRequest& request, const Calculation& first);
+std::string Sweep_csv_row(const CalcRequest& request, const SweepRow& row);
+
+}  // namespace velmora
