@@ -1,16 +1,14 @@
 #include "cli/run.h"
 
-#include <cmath>
-#include <cstdio>
-
+#include "engine/calculate.h"
 #include "engine/captions.h"
-#include "engine/conditions.h"
 #include "engine/display_format.h"
 #include "engine/messages.h"
 #include "engine/models.h"
-#include "engine/number_text.h"
+#include "engine/sweep.h"
 #include "gasdb/load_db.h"
 #include "report/report.h"
+#include "report/report_state.h"
 
 namespace velmora::cli {
 
@@ -18,16 +16,6 @@ namespace {
 
 // A caption without its closing full-width colon.
 std::string Bare(const char* caption) { return Cut_last(QString::fromUtf8(caption)).toStdString(); }
-
-struct Problem {
-    int code;
-    std::string text;
-};
-
-struct Computed {
-    CalcOutput output;
-    std::string diffusion_caption;
-};
 
 const char* Model_name(Model m) {
     switch (m) {
@@ -69,137 +57,80 @@ std::optional<int> Resolve(const GasChoice& choice, const GasTable& table, int f
     return fallback;
 }
 
-// One calculation as the window's Calculate command does it, from the texts of the boxes.
-std::optional<Problem> Calculate(const GasTable& table, int a, int b, const Options& o,
-                                 const CndtInput& input, Computed& done) {
-    const CndtCheck check = Check_cndt(input, static_cast<std::int16_t>(o.unit_tmp));
-    if (!check.ok) {
-        std::string text = check.title + ": " + check.message;
-        if (check.title == msg::kTitleInput) {
-            static const char* const box_caption[] = {caption::kPressure, caption::kTemperature,
-                                                      caption::kLength};
-            text += " (" + Bare(box_caption[check.box]) + ")";
-        }
-        return Problem{1, text};
-    }
-    const auto cond = To_condition(input, static_cast<std::int16_t>(o.unit_prs),
-                                   static_cast<std::int16_t>(o.unit_tmp), input.enabled[2]);
-    if (!cond.ok())
-        return Problem{1, std::string(msg::kTitleError) + ": " + cond.failure().description};
-    const auto r = Calc_rslt(table, static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
-                             cond.value(), input.enabled[2], o.diffusion);
-    if (!r.ok()) {
-        if (r.failure().kind == Failure::Kind::NoMolecularData) {
-            return Problem{1, std::string(msg::kTitleRead) + ": " + msg::kNoMolecularData};
-        }
-        return Problem{1, std::string(msg::kTitleError) + ": " + r.failure().description};
-    }
-    done.output = r.value();
-    done.diffusion_caption =
-        Diffusion_caption(static_cast<std::int16_t>(a), static_cast<std::int16_t>(b));
-    return std::nullopt;
+// The request of the command line: the boxes in use are pressure, temperature and, with
+// --knudsen, the length.
+CalcRequest Request_of(const Options& o, int a, int b, const std::string& pressure,
+                       const std::string& temperature) {
+    CalcRequest r;
+    r.input.text = {pressure, temperature, o.length.value_or("")};
+    r.input.enabled = {true, true, o.length.has_value()};
+    r.Unit_prs = static_cast<std::int16_t>(o.unit_prs);
+    r.Unit_tmp = static_cast<std::int16_t>(o.unit_tmp);
+    r.knudsen_on = o.length.has_value();
+    r.viscosity_on = o.viscosity;
+    r.diffusion_on = o.diffusion;
+    r.gas_a = static_cast<std::int16_t>(a);
+    r.gas_b = static_cast<std::int16_t>(b);
+    return r;
 }
 
-CndtInput Input_of(const Options& o, const std::string& pressure, const std::string& temperature) {
-    CndtInput in;
-    in.text = {pressure, temperature, o.length.value_or("")};
-    in.enabled = {true, true, o.length.has_value()};
-    return in;
+// "TITLE: MESSAGE", and the box's caption after an input message.
+std::string Rejection_text(const Rejection& r) {
+    std::string text = r.message.title + ": " + r.message.text;
+    if (r.message.title == msg::kTitleInput && r.box >= 0 && r.box < 3) {
+        static const char* const box_caption[] = {caption::kPressure, caption::kTemperature,
+                                                  caption::kLength};
+        text += " (" + Bare(box_caption[r.box]) + ")";
+    }
+    return text;
 }
 
 std::string Line(const std::string& caption, const std::string& unit, float value) {
     return caption + "(" + unit + "): " + Format_result(value);
 }
 
-void Print_results(const Options& o, const Computed& c, std::ostream& out) {
+void Print_results(const CalcRequest& request, const Calculation& c, std::ostream& out) {
     const CalcResult& r = c.output.result;
     for (int i = 0; i < 4; ++i) {
         out << Line(Bare(caption::kResult[i]), caption::kResultUnit[i], r.At(i)) << '\n';
     }
-    if (o.length) {
+    if (request.knudsen_on) {
         out << Line(Bare(caption::kResult[4]), caption::kResultUnit[4], r.Rslt_kn) << '\n';
         out << Regime_caption(c.output.regime) << '\n';
     }
-    if (o.viscosity)
+    if (request.viscosity_on)
         out << Line(Bare(caption::kResult[5]), caption::kResultUnit[5], r.Rslt_vis) << '\n';
-    if (o.diffusion) {
-        out << Line(Bare(c.diffusion_caption.c_str()), caption::kResultUnit[6], r.Rslt_dif) << '\n';
+    if (request.diffusion_on) {
+        out << Line(Bare(c.diffusion_caption), caption::kResultUnit[6], r.Rslt_dif) << '\n';
     }
 }
 
-void Print_report(const Options& o, const GasTable& t, int a, int b, const CndtInput& in,
-                  const Computed& c, const QDateTime& now, std::ostream& out) {
-    const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-    ReportState s;
-    s.Lbl_gasA = caption::kGasA;
-    s.Lbl_prs = caption::kPressure;
-    s.Lbl_unit_prs = Prs_unit_label[o.unit_prs];
-    s.Lbl_tmp = caption::kTemperature;
-    s.Lbl_unit_tmp = Tmp_unit_label[o.unit_tmp];
-    s.Lbl_lng = caption::kLength;
-    s.Lbl_unit_lng = Lng_unit_label;
-    s.Lbl_gasB = caption::kGasB;
-    for (int i = 0; i < 7; ++i) {
-        s.Chk_rslt[i] = caption::kResult[i];
-        s.Unit_rslt[i] = caption::kResultUnit[i];
-    }
-    if (o.diffusion) s.Chk_rslt[6] = q(c.diffusion_caption);
-    for (int i = 0; i < 3; ++i) s.Txt_cndt[i] = q(in.text[i]);
-    s.Gas_a_name = q(t.records[a].Gas_name);
-    s.Gas_b_name = q(t.records[b].Gas_name);
-    s.Flg_kn = o.length ? 1 : 0;
-    s.Flg_vis = o.viscosity ? 1 : 0;
-    s.Flg_dif = o.diffusion ? 1 : 0;
-    s.result = c.output.result;
+void Print_report(const CalcRequest& request, const GasTable& t, const Calculation& c,
+                  const QDateTime& now, std::ostream& out) {
+    ReportCaptions captions = System_captions(request.Unit_prs, request.Unit_tmp);
+    if (request.diffusion_on) captions.Chk_rslt[6] = QString::fromUtf8(c.diffusion_caption);
+    const ReportState s = Report_state_of(captions, request, t, c.output.result);
     for (const QString& line : Report_lines(s, now)) out << line.toStdString() << '\n';
 }
 
 int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream& out,
                 std::ostream& err) {
-    const NumberText from = Parse_float(o.sweep->from);
-    const NumberText to = Parse_float(o.sweep->to);
-    if (from.status != NumberText::Status::Ok || to.status != NumberText::Status::Ok ||
-        from.value <= 0 || to.value <= 0) {
+    const SweepRange range{o.sweep->from, o.sweep->to, o.sweep->count};
+    if (Check_sweep_range(range)) {
         err << "--sweep needs two positive pressures\n" << kUsage;
         return 2;
     }
-    out << Bare(caption::kPressure) << "(" << Prs_unit_label[o.unit_prs] << ")";
-    const int n = o.sweep->count;
+    const CalcRequest request = Request_of(o, a, b, "", o.positional[0]);
     bool header_done = false;
-    for (int i = 0; i < n; ++i) {
-        const double f = n == 1 ? 0.0 : static_cast<double>(i) / (n - 1);
-        const double p =
-            std::exp(std::log(from.value) + f * (std::log(to.value) - std::log(from.value)));
-        char text[32];
-        std::snprintf(text, sizeof text, "%.6g", p);
-        Computed c;
-        if (auto problem = Calculate(t, a, b, o, Input_of(o, text, o.positional[0]), c)) {
-            if (!header_done) out << '\n';
-            err << problem->text << '\n';
-            return problem->code;
-        }
-        if (!header_done) {
-            for (int k = 0; k < 4; ++k)
-                out << ',' << Bare(caption::kResult[k]) << '(' << caption::kResultUnit[k] << ')';
-            if (o.length) out << ',' << Bare(caption::kResult[4]) << "(-),流れの領域";
-            if (o.viscosity)
-                out << ',' << Bare(caption::kResult[5]) << '(' << caption::kResultUnit[5] << ')';
-            if (o.diffusion)
-                out << ',' << Bare(c.diffusion_caption.c_str()) << '(' << caption::kResultUnit[6]
-                    << ')';
-            out << '\n';
-            header_done = true;
-        }
-        const CalcResult& r = c.output.result;
-        out << text;
-        for (int k = 0; k < 4; ++k) out << ',' << Format_result(r.At(k));
-        if (o.length) {
-            const std::string label = Regime_caption(c.output.regime);
-            out << ',' << Format_result(r.Rslt_kn) << ',' << label.substr(label.rfind(' ') + 1);
-        }
-        if (o.viscosity) out << ',' << Format_result(r.Rslt_vis);
-        if (o.diffusion) out << ',' << Format_result(r.Rslt_dif);
-        out << '\n';
+    const auto rejected = velmora::Sweep(t, request, range, [&](const SweepRow& row) {
+        if (!header_done) out << Sweep_csv_header(request, row.calculation) << '\n';
+        header_done = true;
+        out << Sweep_csv_row(request, row) << '\n';
+    });
+    if (rejected) {
+        if (!header_done) out << Sweep_csv_pressure_caption(request) << '\n';
+        err << Rejection_text(*rejected) << '\n';
+        return 1;
     }
     return 0;
 }
@@ -235,16 +166,16 @@ int Run(const Options& o, const std::string& program_dir, const QDateTime& now, 
     }
     if (o.sweep) return Sweep_table(o, table, *a, *b, out, err);
 
-    const CndtInput input = Input_of(o, o.positional[0], o.positional[1]);
-    Computed c;
-    if (auto problem = Calculate(table, *a, *b, o, input, c)) {
-        err << problem->text << '\n';
-        return problem->code;
+    const CalcRequest request = Request_of(o, *a, *b, o.positional[0], o.positional[1]);
+    const CalcOutcome outcome = Calculate(table, request);
+    if (!outcome.ok()) {
+        err << Rejection_text(outcome.rejection()) << '\n';
+        return 1;
     }
     if (o.report) {
-        Print_report(o, table, *a, *b, input, c, now, out);
+        Print_report(request, table, outcome.calculation(), now, out);
     } else {
-        Print_results(o, c, out);
+        Print_results(request, outcome.calculation(), out);
     }
     return 0;
 }

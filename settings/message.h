@@ -1,15 +1,22 @@
-// The message function the forms layer hands to code below it: every message box of the
-// program goes through one of these.
+// The message function of the old callback shape, for callers that still hand one down: a
+// function of text, title and icon, or the forms layer's three-argument Show_msg by address.
 #pragma once
 
 #include <functional>
 
 #include <QString>
 
+#include "engine/message.h"
+
 namespace velmora {
 
-enum class MsgIcon { Error, Warning, Information };
+class MessageFn : public std::function<void(const QString& text, const QString& title, MsgIcon)> {
+    using Base = std::function<void(const QString&, const QString&, MsgIcon)>;
 
-using MessageFn = std::function<void(const QString& text, const QString& title, MsgIcon icon)>;
+  public:
+    using Base::Base;
+    // Picks the three-argument function out of an overloaded name.
+    MessageFn(void (*fn)(const QString&, const QString&, MsgIcon)) : Base(fn) {}  // NOLINT
+};
 
 }  // namespace velmora

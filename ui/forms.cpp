@@ -215,6 +215,11 @@ Seams& Platform() {
     return seams;
 }
 
+void Show_msg(const Message& message) {
+    Show_msg(QString::fromStdString(message.text), QString::fromStdString(message.title),
+             message.icon);
+}
+
 void Show_msg(const QString& text, const QString& title, MsgIcon icon) {
     Platform().message(text, title, icon);
 }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "engine/message.h"
 #include "settings/message.h"
 
 class QAbstractButton;
@@ -99,6 +100,7 @@ Seams& Platform();
 Seams Real_platform();
 
 // The one way to show a message: a modal box with an OK button.
+void Show_msg(const Message& message);
 void Show_msg(const QString& text, const QString& title, MsgIcon icon);
 // A failure inside a command: its own description under "エラー", with the error icon.
 void Show_failure(const std::exception& failure);

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include "engine/calculate.h"
 #include "engine/kinetics.h"
 #include "gasdb/db_time.h"
 #include "settings/app_state.h"
@@ -111,6 +112,8 @@ class FrmMain : public QMainWindow, public WindowPosition {
     void Enter_to(QWidget* target);
     void Dispatch_key(QObject* watched, int& KeyAscii);
     void Set_save_enabled(bool on);
+    // Calculation (frm_main_calc.cpp): the window's texts, items and gases as a request.
+    CalcRequest Calc_request() const;
 
     AppState& state_;
 

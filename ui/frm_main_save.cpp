@@ -6,6 +6,7 @@
 
 #include "engine/messages.h"
 #include "report/report.h"
+#include "report/report_state.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 
@@ -22,30 +23,21 @@ void FrmMain::mfile_save_Click() {
     if (!path) return;
     last_save_path_ = *path;
 
-    ReportState report;
-    report.Lbl_gasA = Lbl_gasA->text();
-    report.Lbl_prs = Lbl_prs->text();
-    report.Lbl_unit_prs = Lbl_unit_prs->text();
-    report.Lbl_tmp = Lbl_tmp->text();
-    report.Lbl_unit_tmp = Lbl_unit_tmp->text();
-    report.Lbl_lng = Lbl_lng->text();
-    report.Lbl_unit_lng = Lbl_unit_lng->text();
-    report.Lbl_gasB = Lbl_gasB->text();
+    ReportCaptions captions;
+    captions.Lbl_gasA = Lbl_gasA->text();
+    captions.Lbl_prs = Lbl_prs->text();
+    captions.Lbl_unit_prs = Lbl_unit_prs->text();
+    captions.Lbl_tmp = Lbl_tmp->text();
+    captions.Lbl_unit_tmp = Lbl_unit_tmp->text();
+    captions.Lbl_lng = Lbl_lng->text();
+    captions.Lbl_unit_lng = Lbl_unit_lng->text();
+    captions.Lbl_gasB = Lbl_gasB->text();
     for (int i = 0; i < 7; ++i) {
-        report.Chk_rslt[i] = Chk_rslt[i]->text();
-        if (Lbl_unit_rslt[i] != nullptr) report.Unit_rslt[i] = Lbl_unit_rslt[i]->text();
+        captions.Chk_rslt[i] = Chk_rslt[i]->text();
+        if (Lbl_unit_rslt[i] != nullptr) captions.Unit_rslt[i] = Lbl_unit_rslt[i]->text();
     }
-    for (int i = 0; i < 3; ++i) report.Txt_cndt[i] = Txt_cndt[i]->text();
-    auto name_of = [this](int index) {
-        if (index < 0 || index >= GasTable::kSlots) return QString();
-        return QString::fromStdString(state_.gas.records[static_cast<size_t>(index)].Gas_name);
-    };
-    report.Gas_a_name = name_of(state_.Gas_a);
-    report.Gas_b_name = name_of(state_.Gas_b);
-    report.Flg_kn = state_.settings.Flg_kn;
-    report.Flg_vis = state_.settings.Flg_vis;
-    report.Flg_dif = state_.settings.Flg_dif;
-    report.result = rslt_;
+    // The results kept from the last calculation, with the texts and items as they stand.
+    const ReportState report = Report_state_of(captions, Calc_request(), state_.gas, rslt_);
     if (const auto failure = Save_rslt(*path, Report_lines(report, forms::Platform().clock()))) {
         forms::Show_msg(*failure, QString::fromUtf8(msg::kTitleError), MsgIcon::Error);
     }

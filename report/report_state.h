@@ -1,0 +1,30 @@
+// The report's state from a calculation: the one builder behind the window's Save command and
+// `velmora-calc --report`. The front ends differ only in where the captions come from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QString>
+
+#include "engine/calculate.h"
+#include "report/report.h"
+
+namespace velmora {
+
+// The captions the report writes, each label ending in "：".
+struct ReportCaptions {
+    QString Lbl_gasA, Lbl_prs, Lbl_unit_prs, Lbl_tmp, Lbl_unit_tmp, Lbl_lng, Lbl_unit_lng, Lbl_gasB;
+    std::array<QString, 7> Chk_rslt;   // by result index
+    std::array<QString, 7> Unit_rslt;  // index 4 is not used
+};
+
+// The window's captions as it shows them at design time, with the unit labels of the units.
+ReportCaptions System_captions(std::int16_t Unit_prs, std::int16_t Unit_tmp);
+
+// The texts, items and gases of `request`, the gas names from `table` (none for an index
+// outside it), and `result`, the results to write.
+ReportState Report_state_of(const ReportCaptions& captions, const CalcRequest& request,
+                            const GasTable& table, const CalcResult& result);
+
+}  // namespace velmora
