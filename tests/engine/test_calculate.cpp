@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/calculate.h"
+#include "engine/messages.h"
+#include "engine/sweep.h"
+
+using namespace velmora;
+
+namespace {
+
+GasTable Table() {
+    GasTable t;
+    GasRecord n2;
+    n2.Gas_name = "N2";
+    n2.Mol_wt = MolarMass::Of_number(28.0);
+    n2.Lj_sigma = 3.8f;
+    n2.Lj_epsk = 70.0f;
+    GasRecord none;
+    none.Gas_name = "nodata";
+    none.Mol_wt = MolarMass::Of_number(10.0);
+    t.records[t.Gas_count++] = n2;
+    t.records[t.Gas_count++] = none;
+    return t;
+}
+
+CalcRequest Request(const char* p, const char* t, const char* l = nullptr) {
+    CalcRequest r;
+    r.input.text = {p, t, l ? l : ""};
+    r.input.enabled = {true, true, l != nullptr};
+    r.knudsen_on = l != nullptr;
+    r.Unit_prs = 1;  // Torr
+    return r;
+}
+
+}  // namespace
+
+TEST(Calculate, GivesTheResultsAndTheConditionsInSI) {
+    const CalcOutcome o = Calculate(Table(), Request("1", "300", "0.01"));
+    ASSERT_TRUE(o.ok());
+    EXPECT_EQ(o.calculation().cndt.Cndt_prs, 133.32200622558594f);
+    EXPECT_EQ(o.calculation().cndt.Cndt_lng, 0.01f);
+    EXPECT_EQ(o.calculation().output.regime, FlowRegime::Continuum);
+    EXPECT_STREQ(o.calculation().diffusion_caption, "自己拡散係数：");
+}
+
+TEST(Calculate, NamesTheFirstRejectedBoxAndItsMessage) {
+    struct Case {
+        CalcRequest request;
+        int box;
+        const char* title;
+        const char* text;
+    };
+    CalcRequest no_data = Request("1", "300");
+    no_data.gas_a = 1;
+    CalcRequest bad_unit = Request("x", "300");
+    bad_unit.Unit_tmp = 2;
+    const Case cases[] = {
+        {Request("", "x"), 0, msg::kTitleInput, msg::kEnterValue},
+        {Request("1", "x", "0"), 1, msg::kTitleInput, msg::kEnterNumber},
+        {Request("1", "300", "0"), 2, msg::kTitleInput, msg::kOutOfRange},
+        {Request("1e39", "300"), 0, msg::kTitleError, msg::kOverflow},
+        {bad_unit, 0, msg::kTitleError, msg::kIndexOutOfRange},
+        {no_data, -1, msg::kTitleRead, msg::kNoMolecularData},
+    };
+    for (const Case& c : cases) {
+        const CalcOutcome o = Calculate(Table(), c.request);
+        ASSERT_FALSE(o.ok()) << c.text;
+        EXPECT_EQ(o.rejection().box, c.box) << c.text;
+        EXPECT_EQ(o.rejection().message.title, c.title);
+        EXPECT_EQ(o.rejection().message.text, c.text);
+    }
+    // The texts were converted before the gas turned out to hold no data.
+    EXPECT_TRUE(Calculate(Table(), no_data).converted().has_value());
+    EXPECT_FALSE(Calculate(Table(), Request("", "300")).converted().has_value());
+}
+
+TEST(Sweep, EveryRowIsTheCalculationAtItsPressureText) {
+    const CalcRequest fixed = Request("", "300", "0.01");
+    std::vector<SweepRow> rows;
+    const auto rejected =
+        Sweep(Table(), fixed, {"1e-3", "1e3", 4}, [&](const SweepRow& r) { rows.push_back(r); });
+    EXPECT_FALSE(rejected);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].pressure_text, "0.001");
+    EXPECT_EQ(rows[3].pressure_text, "1000");
+    for (const SweepRow& r : rows) {
+        CalcRequest one = fixed;
+        one.input.text[kBoxPressure] = r.pressure_text;
+        const CalcOutcome o = Calculate(Table(), one);
+        ASSERT_TRUE(o.ok());
+        EXPECT_EQ(Sweep_csv_row(fixed, r),
+                  Sweep_csv_row(fixed, {r.pressure_text, o.calculation()}));
+    }
+    EXPECT_EQ(Sweep_csv_header(fixed, rows[0].calculation),
+              "圧力(Torr),平均自由行程(m),平均自由時間(s),平均分子速度(m/s),衝突周波数(1/s),"
+              "クヌーセン数(-),流れの領域");
+}
+
+TEST(Sweep, StopsAtTheRejectionCalculateGivesForThatRow) {
+    // A pressure out of range wins over a later box, as in the window.
+    int rows = 0;
+    const auto count = [&](const SweepRow&) { ++rows; };
+    auto r = Sweep(Table(), Request("", "x"), {"1e5", "1e7", 3}, count);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->box, kBoxTemperature);
+    EXPECT_EQ(rows, 0);
+    r = Sweep(Table(), Request("", "300"), {"1e5", "1e7", 3}, count);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->box, kBoxPressure);
+    EXPECT_EQ(r->message.text, msg::kOutOfRange);
+    EXPECT_EQ(rows, 2);
+    r = Sweep(Table(), Request("", "x"), {"0", "1", 3}, count);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->box, -1);
+}
