@@ -53,6 +53,14 @@ double Molar_mass_number(const MolarMass& m) {
     throw ArithmeticError(msg::kMolarMassNotNumber);
 }
 
+Expected<double> Molar_mass_value(const MolarMass& m) {
+    try {
+        return Molar_mass_number(m);
+    } catch (const ArithmeticError& e) {
+        return Failure::Arithmetic(e.what());
+    }
+}
+
 float Calc_vis_lj(const GasRecord& gas, float T) {
     const double M = Molar_mass_number(gas.Mol_wt);
     const Num t_star = Num(F32(T)) / F32(gas.Lj_epsk);

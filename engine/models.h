@@ -18,6 +18,8 @@ Model Model_of(const GasRecord& gas);
 
 // The molar mass as a number; a text that is no number is an arithmetic failure.
 double Molar_mass_number(const MolarMass& m);
+// The same for callers outside the engine: the failure as a value.
+Expected<double> Molar_mass_value(const MolarMass& m);
 
 // Chapman-Enskog viscosity from sigma and epsilon/k. Raises ArithmeticError.
 float Calc_vis_lj(const GasRecord& gas, float T);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/display_format.h"
+#include "engine/messages.h"
 #include "settings/file_replace.h"
 #include "settings/profile.h"
 #include "velmora_version.h"
@@ -55,10 +56,12 @@ QStringList Report_lines(const ReportState& s, const QDateTime& now) {
     return lines;
 }
 
-std::optional<QString> Save_rslt(const QString& path, const QStringList& lines) {
+std::optional<Message> Save_rslt(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
-    return Replace_file(path, bytes);
+    const std::optional<QString> failure = Replace_file(path, bytes);
+    if (!failure) return std::nullopt;
+    return Message{msg::kTitleError, failure->toStdString(), MsgIcon::Error};
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "engine/kinetics.h"
+#include "engine/message.h"
 
 namespace velmora {
 
@@ -36,7 +37,7 @@ QString Report_title_line();
 QStringList Report_lines(const ReportState& state, const QDateTime& now);
 
 // Writes the lines in UTF-8, each ending in CR LF, replacing the file whole. Nullopt on
-// success; otherwise the failure's own description, with an old report left whole.
-std::optional<QString> Save_rslt(const QString& path, const QStringList& lines);
+// success; otherwise the failure's own description under "エラー", with an old report left whole.
+std::optional<Message> Save_rslt(const QString& path, const QStringList& lines);
 
 }  // namespace velmora

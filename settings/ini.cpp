@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
 #include "settings/profile.h"
@@ -37,12 +36,14 @@ bool Read_key(int i, const QString& ini_path, Settings& settings, WindowPosition
 }
 
 // A 32-bit position as the file holds it: at most 7 significant digits, a whole number
-// without a point ("1500", "-30000", "1234.5").
-QString Position_text(float twips) {
-    if (!std::isfinite(twips)) throw ArithmeticError(msg::kOverflow);
+// without a point ("1500", "-30000", "1234.5"). Nothing for a position beyond the float range.
+std::optional<QString> Position_text(float twips) {
+    if (!std::isfinite(twips)) return std::nullopt;
     if (twips == 0.0f) twips = 0.0f;  // no "-0"
     return QString::number(static_cast<double>(twips), 'G', 7);
 }
+
+Message Error_message(std::string text) { return Message{msg::kTitleError, std::move(text)}; }
 
 }  // namespace
 
@@ -56,15 +57,18 @@ void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& windo
     }
 }
 
-void Write_ini(const Settings& settings, const QString& ini_path, const WindowPosition& window,
-               const MessageFn& show_msg) {
+std::optional<Message> Write_ini(const Settings& settings, const QString& ini_path,
+                                 const WindowPosition& window) {
     try {
         // Every text is made before the first key is written, so a failure here leaves the
         // file as it was.
         std::array<QString, kIniKeys.size()> texts;
         for (int i = 0; i < kSettingKeys; ++i) texts[i] = QString::number(Setting_at(settings, i));
-        texts[kKeyWindowLeft] = Position_text(window.Left_twips());
-        texts[kKeyWindowTop] = Position_text(window.Top_twips());
+        const std::optional<QString> left = Position_text(window.Left_twips());
+        const std::optional<QString> top = Position_text(window.Top_twips());
+        if (!left || !top) return Error_message(msg::kOverflow);
+        texts[kKeyWindowLeft] = *left;
+        texts[kKeyWindowTop] = *top;
         // The keys go in table order, as one replacement of the file: a crash in the middle
         // leaves the old file or the new one, never a mix of the two. A file or folder that
         // cannot be written is left alone without a word.
@@ -73,10 +77,17 @@ void Write_ini(const Settings& settings, const QString& ini_path, const WindowPo
             keys.append({Key(static_cast<int>(i)), texts[i]});
         Profile_write_keys(ini_path, kSection, keys);
     } catch (const std::exception& e) {
-        if (show_msg) {
-            show_msg(QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),
-                     MsgIcon::Error);
-        }
+        return Error_message(e.what());
+    }
+    return std::nullopt;
+}
+
+void Write_ini(const Settings& settings, const QString& ini_path, const WindowPosition& window,
+               const MessageFn& show_msg) {
+    const std::optional<Message> message = Write_ini(settings, ini_path, window);
+    if (message && show_msg) {
+        show_msg(QString::fromStdString(message->text), QString::fromStdString(message->title),
+                 message->icon);
     }
 }
 

@@ -2,6 +2,8 @@
 // writing them back.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "settings/message.h"
@@ -16,7 +18,10 @@ namespace velmora {
 void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& window);
 
 // Writes the nine keys, the position taken from the window now. A file or folder that cannot
-// be written is left as it was without a word; any other failure is shown through `show_msg`.
+// be written is left as it was without a word; any other failure is the message to show.
+std::optional<Message> Write_ini(const Settings& settings, const QString& ini_path,
+                                 const WindowPosition& window);
+// The same, the message handed to `show_msg`, for callers of the callback shape.
 void Write_ini(const Settings& settings, const QString& ini_path, const WindowPosition& window,
                const MessageFn& show_msg);
 

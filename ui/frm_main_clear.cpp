@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "engine/captions.h"
 #include "engine/conditions.h"
 #include "engine/display_format.h"
-#include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/models.h"
 #include "ui/forms.h"
@@ -39,15 +39,19 @@ void FrmMain::Set_save_enabled(bool on) {
 
 // The record of gas A; an index outside the table's storage is a failure of the caller.
 static const GasRecord& Record_at(const GasTable& table, int index) {
-    if (index < 0 || index >= GasTable::kSlots) throw ArithmeticError(msg::kIndexOutOfRange);
+    if (index < 0 || index >= GasTable::kSlots) throw std::runtime_error(msg::kIndexOutOfRange);
     return table.records[static_cast<size_t>(index)];
 }
 
 void FrmMain::Show_molar_mass() {
     const GasRecord& gas = Record_at(state_.gas, state_.Gas_a);
-    // A slot the reader never filled reads as 0; a text that is no number throws.
-    const double mw =
-        gas.Mol_wt.kind == MolarMass::Kind::Nothing ? 0.0 : Molar_mass_number(gas.Mol_wt);
+    // A slot the reader never filled reads as 0; a text that is no number fails the command.
+    double mw = 0.0;
+    if (gas.Mol_wt.kind != MolarMass::Kind::Nothing) {
+        const Expected<double> number = Molar_mass_value(gas.Mol_wt);
+        if (!number.ok()) throw std::runtime_error(number.failure().description);
+        mw = number.value();
+    }
     forms::Set_caption(Lbl_mw, QString::fromUtf8("分子量 - ") +
                                    QString::fromStdString(Molar_mass_text(mw)) +
                                    QStringLiteral(" g/mol"));

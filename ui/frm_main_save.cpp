@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "engine/messages.h"
 #include "report/report.h"
 #include "report/report_state.h"
 #include "ui/forms.h"
@@ -38,9 +37,8 @@ void FrmMain::mfile_save_Click() {
     }
     // The results kept from the last calculation, with the texts and items as they stand.
     const ReportState report = Report_state_of(captions, Calc_request(), state_.gas, rslt_);
-    if (const auto failure = Save_rslt(*path, Report_lines(report, forms::Platform().clock()))) {
-        forms::Show_msg(*failure, QString::fromUtf8(msg::kTitleError), MsgIcon::Error);
-    }
+    if (const auto failure = Save_rslt(*path, Report_lines(report, forms::Platform().clock())))
+        forms::Show_msg(*failure);
 }
 
 }  // namespace velmora

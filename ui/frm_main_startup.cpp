@@ -108,7 +108,8 @@ void FrmMain::Load_database() {
             }
             if (!state_.gas.Valid_index(state_.settings.Gas_def)) {
                 state_.settings.Gas_def = 0;
-                Write_ini(state_.settings, state_.Ini_path(), *this, MessageFn(&forms::Show_msg));
+                if (auto message = Write_ini(state_.settings, state_.Ini_path(), *this))
+                    forms::Show_msg(*message);
             }
             // With an empty table there is no entry to show: both lists show no choice.
             Cmb_gas[0]->setCurrentIndex(state_.settings.Gas_def);
@@ -128,7 +129,8 @@ void FrmMain::Load_database() {
 }
 
 void FrmMain::Form_QueryUnload() {
-    Write_ini(state_.settings, state_.Ini_path(), *this, MessageFn(&forms::Show_msg));
+    if (auto message = Write_ini(state_.settings, state_.Ini_path(), *this))
+        forms::Show_msg(*message);
     settings_saved_ = true;
 }
 

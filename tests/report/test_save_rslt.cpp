@@ -63,8 +63,10 @@ TEST(SaveRslt, ReplacesALongerReportWhole) {
 // Saves the example in a child; 0 when it failed with a description of its own (`expected`
 // when given).
 int Save_fails_with_description(const QString& path, const QString& expected) {
-    const std::optional<QString> failure =
+    const std::optional<velmora::Message> message =
         Save_rslt(path, Report_lines(Example_state(), kExampleTime));
+    const std::optional<QString> failure =
+        message ? std::optional<QString>(QString::fromStdString(message->text)) : std::nullopt;
     if (!failure || failure->isEmpty()) return 1;
     std::fprintf(stderr, "failure: %s\n", qUtf8Printable(*failure));
     return expected.isEmpty() || *failure == expected ? 0 : 2;
@@ -101,18 +103,20 @@ TEST(SaveRslt, DeviceOrPipeIsNotReplacedByAFile) {
     TempFolder folder;
     const QString pipe = folder.Path("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
-    const std::optional<QString> failure = Save_rslt(pipe, {"a"});
+    const std::optional<velmora::Message> failure = Save_rslt(pipe, {"a"});
     ASSERT_TRUE(failure.has_value());
-    EXPECT_TRUE(failure->contains(QStringLiteral("通常のファイルではない")));
+    EXPECT_TRUE(
+        QString::fromStdString(failure->text).contains(QStringLiteral("通常のファイルではない")));
     EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe was replaced";
     EXPECT_EQ(folder.Entries(), QStringList{"pipe"});
 }
 
 TEST(SaveRslt, MissingFolderIsAFailureThatCreatesNothing) {
     TempFolder folder;
-    const std::optional<QString> failure = Save_rslt(folder.Path("none/report.txt"), {"a"});
+    const std::optional<velmora::Message> failure =
+        Save_rslt(folder.Path("none/report.txt"), {"a"});
     ASSERT_TRUE(failure.has_value());
-    EXPECT_FALSE(failure->isEmpty());
+    EXPECT_FALSE(failure->text.empty());
     EXPECT_TRUE(folder.Entries().isEmpty());
 }
 
