@@ -146,7 +146,8 @@ int Run(const Options& o, const std::string& program_dir, const QDateTime& now, 
     GasTable table;
     const LoadOutcome loaded = Load_db(o.db.value_or(program_dir + "gasprop.csv"), table);
     if (loaded.status != LoadOutcome::Status::Success) {
-        err << msg::kTitleRead << ": " << Load_message(loaded.status) << '\n';
+        const Message failed = *Load_message(loaded.status);
+        err << failed.title << ": " << failed.text << '\n';
         return 1;
     }
     if (o.list) {

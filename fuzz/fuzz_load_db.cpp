@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "Gas_count outside 0..200");
     Require(Untouched(table->records[GasTable::kSlots - 1]), "the 201st slot was filled");
     const bool success = outcome.status == LoadOutcome::Status::Success;
-    Require(success == (Load_message(outcome.status) == nullptr),
+    Require(success == !Load_message(outcome.status).has_value(),
             "a failure without a message, or a success with one");
     if (!success) {
         Require(table->Gas_count == 0, "a failed load counted records");

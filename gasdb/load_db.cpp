@@ -101,16 +101,19 @@ LoadOutcome Load_db(const std::string& path_utf8, GasTable& table) {
     return outcome;
 }
 
-const char* Load_message(LoadOutcome::Status status) {
+std::optional<Message> Load_message(LoadOutcome::Status status) {
+    const auto read_error = [](const char* text) {
+        return Message{msg::kTitleRead, text, MsgIcon::Error};
+    };
     switch (status) {
         case LoadOutcome::Status::Success:
-            return nullptr;
+            return std::nullopt;
         case LoadOutcome::Status::Invalid:
-            return msg::kDbInvalid;
+            return read_error(msg::kDbInvalid);
         case LoadOutcome::Status::MissingOrInvalid:
-            return msg::kDbMissingOrInvalid;
+            break;
     }
-    return msg::kDbMissingOrInvalid;
+    return read_error(msg::kDbMissingOrInvalid);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/gas_record.h"
+#include "engine/message.h"
 #include "gasdb/db_time.h"
 
 namespace velmora {
@@ -20,7 +21,7 @@ struct LoadOutcome {
 // the records read before it stay in their slots.
 LoadOutcome Load_db(const std::string& path_utf8, GasTable& table);
 
-// The message shown under "リードエラー" for a failed load; nullptr for Success.
-const char* Load_message(LoadOutcome::Status status);
+// The message of a failed load, under "リードエラー"; nothing for Success.
+std::optional<Message> Load_message(LoadOutcome::Status status);
 
 }  // namespace velmora

@@ -123,8 +123,7 @@ void FrmMain::Load_database() {
                                                ? LoadOutcome::Status::MissingOrInvalid
                                                : outcome.status;
         Lock_ctrl();
-        forms::Show_msg(QString::fromUtf8(Load_message(status)), QString::fromUtf8(msg::kTitleRead),
-                        MsgIcon::Error);
+        forms::Show_msg(*Load_message(status));
     }
 }
 

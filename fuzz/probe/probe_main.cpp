@@ -51,9 +51,9 @@ int Db(const char* path) {
     const auto t0 = Clock::now();
     const LoadOutcome o = Load_db(path, *table);
     const double ms = Ms_since(t0);
-    const char* message = Load_message(o.status);
+    const auto message = Load_message(o.status);
     std::printf("load_ms=%.1f Gas_count=%d message=%s\n", ms, table->Gas_count,
-                message ? message : "(none)");
+                message ? message->text.c_str() : "(none)");
     if (table->Gas_count > 0) {
         std::printf("first name bytes=%zu last name bytes=%zu\n", table->records[0].Gas_name.size(),
                     table->records[table->Gas_count - 1].Gas_name.size());

@@ -51,10 +51,10 @@ TEST_P(TimeWithEveryOutcome, HandsBackTheFileTimeAndTheMessage) {
     EXPECT_EQ(*outcome.time, std::filesystem::last_write_time(path));
     EXPECT_EQ(*outcome.time, Db_file_time(path));
     if (c.message == nullptr) {
-        EXPECT_EQ(Load_message(outcome.status), nullptr);
+        EXPECT_EQ(Load_message(outcome.status), std::nullopt);
     } else {
-        ASSERT_NE(Load_message(outcome.status), nullptr);
-        EXPECT_STREQ(Load_message(outcome.status), c.message);
+        ASSERT_NE(Load_message(outcome.status), std::nullopt);
+        EXPECT_STREQ(Load_message(outcome.status)->text.c_str(), c.message);
     }
 }
 
