@@ -53,6 +53,8 @@ void Paint_roles(QPalette& pal, const QColor& color) {
         pal.setColor(group, QPalette::Button, color);
         pal.setColor(group, QPalette::Window, color);
     }
+    pal.setColor(QPalette::Disabled, QPalette::Text, kGrayText);
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, kGrayText);
 }
 
 }  // namespace

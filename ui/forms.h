@@ -35,7 +35,11 @@ QRect Twips_rect(double left, double top, double width, double height);
 // ---- backgrounds ------------------------------------------------------------------------
 inline const QColor kWhite{255, 255, 255};  // a box whose item is on
 inline const QColor kGray{192, 192, 192};   // a box whose item is off, or the lock
-// Paints the box or list (every colour group, enabled or not) in `color`.
+// The text of a disabled box or list: readable on kGray (over 3:1), yet not the black of an
+// enabled one.
+inline const QColor kGrayText{80, 80, 80};
+// Paints the box or list (every colour group, enabled or not) in `color`, with kGrayText for
+// its text while it is disabled.
 void Set_back_color(QWidget* w, const QColor& color);
 // The colour the box is painted in now.
 QColor Back_color(const QWidget* w);

@@ -105,7 +105,8 @@ class FrmMain : public QMainWindow, public WindowPosition {
     void Apply_items();
     void Apply_unit_labels();
     // Startup helpers (frm_main_startup.cpp).
-    void Load_database();
+    // False when the load failed and the window was locked.
+    bool Load_database();
     // The watch's answer for callers other than Calculate: false (and the failure shown
     // under "エラー") when the file's time could not be read.
     bool Ask_db();

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "engine/captions.h"
+#include "ui/box_style.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "ui/pictures.h"
@@ -160,6 +161,11 @@ void FrmMain::Build_controls() {
     }
     Lbl_regime = Make_label(Frame2, "Lbl_regime", U("流れの領域 -"), 720, 2700, 2415, 255);
     Lbl_dif_note = Make_label(Frame2, "Lbl_dif_note", U("(A → B)"), 720, 3900, 735, 255);
+
+    auto* box_style = new BoxStyle;
+    box_style->setParent(this);
+    for (QComboBox* list : Cmb_gas) list->setStyle(box_style);
+    for (int i = 0; i < 4; ++i) Chk_rslt[i]->setStyle(box_style);
 
     Build_toolbar();
     Build_menus();

@@ -73,9 +73,12 @@ bool FrmMain::Form_Load() {
         Move_top_twips(0);
         Read_ini(state_.settings, state_.Ini_path(), *this);
         // 7.
-        Load_database();
-        // 8 to 10.
+        const bool loaded = Load_database();
+        // 8 to 10. A window without its database cannot calculate, so the boxes of the items
+        // that are on stay locked with the rest rather than invite typing that only the
+        // database watch would answer.
         Apply_items();
+        if (!loaded) Lock_ctrl();
         Apply_unit_labels();
         // 11, 12.
         state_.Gas_a = state_.settings.Gas_def;
@@ -91,7 +94,7 @@ bool FrmMain::Form_Load() {
     return true;
 }
 
-void FrmMain::Load_database() {
+bool FrmMain::Load_database() {
     const LoadOutcome outcome = Load_db(state_.Db_path().toStdString(), state_.gas);
     if (outcome.time) {
         Db_time_[0] = outcome.time;
@@ -125,6 +128,7 @@ void FrmMain::Load_database() {
         Lock_ctrl();
         forms::Show_msg(*Load_message(status));
     }
+    return listed;
 }
 
 void FrmMain::Form_QueryUnload() {

@@ -132,6 +132,19 @@ int main(int argc, char** argv) {
             const QPixmap top = w.centralWidget()->grab(QRect(0, 0, 200, 40));
             return top.scaled(top.size() * 3);
         });
+    // The locked window's gas lists and grayed ticks, three times larger.
+    Shot(
+        out, "locked_zoom_3x", all, true,
+        [](FrmMain& w, const QTemporaryDir& dir) {
+            const std::filesystem::path db = dir.filePath("gasprop.csv").toStdString();
+            std::filesystem::last_write_time(
+                db, std::filesystem::last_write_time(db) + std::chrono::seconds(5));
+            QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        },
+        [](FrmMain& w) {
+            const QPixmap part = w.centralWidget()->grab(QRect(0, 40, 370, 300));
+            return part.scaled(part.size() * 3);
+        });
     // Focus on each kind of control in turn, three times larger: the mark the style draws.
     Shot(out, "focus", all, true, Calculate, [](FrmMain& w) {
         QWidget* controls[] = {w.Txt_cndt[0], w.Cmb_gas[0],  w.Chk_rslt[5],

@@ -72,15 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
 using Keys = UiTest;
 
 TEST_F(Keys, EnterNeverMovesOntoADisabledControl) {
-    // A database that fails to load: Calculate is locked, the gas-B list is on.
+    // A database that fails to load: Calculate is locked. No enabled input is left to press
+    // Enter in, so the gas-B list's handler is called as its key would call it.
     Write_db("Name,MolarMass,Sigma,EpsK,T0,Mu0,D\r\nBad,,1,1,0,0,0\r\n");
     Write_ini("[QTR]\r\nCalcDiffusion=1\r\n");
     FrmMain& w = Start();
     Take_message();
-    ASSERT_TRUE(w.Cmb_gas[1]->isEnabled());
-    w.Cmb_gas[1]->setFocus();
-    QTest::keyClick(w.Cmb_gas[1], Qt::Key_Return);
-    EXPECT_TRUE(w.Cmb_gas[1]->hasFocus());
+    ASSERT_FALSE(w.Cmd_calc->isEnabled());
+    w.Txt_rslt[0]->setFocus();
+    int KeyAscii = 13;
+    w.Cmb_gas_KeyPress(1, KeyAscii);
+    EXPECT_EQ(KeyAscii, 0);
+    EXPECT_TRUE(w.Txt_rslt[0]->hasFocus());
     EXPECT_TRUE(No_messages());
 }
 

@@ -195,10 +195,10 @@ TEST_F(Lock, FileThatAppearsAfterAFailedLoadLocksByChange) {
     FrmMain& w = Start();
     Take_message();  // the read error of the missing file
     EXPECT_FALSE(w.Db_locked());
+    EXPECT_FALSE(w.Txt_cndt[2]->isEnabled());  // nothing invites a key after a failed load
     Write_db();
-    // The length box is enabled again by its item after the failed load; a key in it asks.
-    ASSERT_TRUE(w.Txt_cndt[2]->isEnabled());
-    QTest::keyClick(w.Txt_cndt[2], Qt::Key_1);
+    // The watch still answers a handler that asks: the file is newer than the unset load time.
+    w.Check_db();
     Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
     EXPECT_TRUE(w.Db_locked());
     EXPECT_FALSE(w.Txt_cndt[2]->isEnabled());

@@ -155,9 +155,11 @@ TEST_F(Startup, MissingDatabaseLocksShowsTheReadErrorAndCompletes) {
     EXPECT_FALSE(w.Txt_cndt[0]->isEnabled());
     EXPECT_EQ(Rgb(w.Txt_cndt[0]), "192,192,192");
     EXPECT_FALSE(w.Chk_rslt[4]->isEnabled());
-    // The items that are on are applied after the lock, as on a good load.
-    EXPECT_TRUE(w.Txt_cndt[2]->isEnabled());
-    EXPECT_EQ(Rgb(w.Txt_cndt[2]), "255,255,255");
+    // The items that are on are ticked, but their boxes stay locked with the rest.
+    EXPECT_EQ(w.Chk_rslt[4]->checkState(), Qt::Checked);
+    EXPECT_FALSE(w.Txt_cndt[2]->isEnabled());
+    EXPECT_EQ(Rgb(w.Txt_cndt[2]), "192,192,192");
+    EXPECT_EQ(Rgb(w.Txt_rslt[4]), "192,192,192");
     // Steps after the load ran: the unit labels, the caption of an empty slot.
     EXPECT_EQ(w.Lbl_unit_prs->text(), "Pa");
     EXPECT_EQ(w.windowTitle(), "Velmora - ");
