@@ -66,8 +66,9 @@ std::optional<Notice> Database_open(Launcher& launcher, const QString& app_dir,
         // No launcher to call: the editor is started directly, without a message.
     }
     if (Start_editor(launcher, win_dir, path)) return std::nullopt;
-    return Notice{QString::fromUtf8(kMsgNoEditor), QString::fromUtf8(kTitleDbReference),
-                  Notice::Icon::Warning};
+    return Notice{
+        QString::fromUtf8(kMsgNoEditor) + QLatin1Char('\n') + QFileInfo(path).absoluteFilePath(),
+        QString::fromUtf8(kTitleDbReference), Notice::Icon::Warning};
 }
 
 }  // namespace velmora

@@ -12,8 +12,9 @@ namespace velmora {
 inline constexpr const char* kTitleDbReference = "データベースの参照";
 inline constexpr const char* kMsgDbReminder =
     "データベースを更新した場合、QTRを再起動する必要があります。";
+// Followed by the database's whole path on a line of its own, so it can be opened by hand.
 inline constexpr const char* kMsgNoEditor =
-    "テキストエディタが見つかりません。gasprop.csv はお使いのテキストエディタで直接開いて"
+    "テキストエディタが見つかりません。次のファイルをお使いのテキストエディタで直接開いて"
     "ください。";
 
 // The desktop text editors looked for in Win_dir, in this order.

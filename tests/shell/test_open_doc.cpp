@@ -123,9 +123,11 @@ TEST_F(EditorFolder, NoEditorInstalledGivesAMessageAndStartsNothing) {
     Add(QStringLiteral("gedit"), false);
     RecordingLauncher launcher;
     launcher.unavailable = true;
-    const auto notice = Database_open(launcher, QStringLiteral("/p/"), win_dir);
+    const auto notice = Database_open(launcher, QStringLiteral("/opt/my velmora/"), win_dir);
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->text, QString::fromUtf8(kMsgNoEditor));
+    // The whole path, so that the user can open the file by hand.
+    EXPECT_EQ(notice->text,
+              QString::fromUtf8(kMsgNoEditor) + QStringLiteral("\n/opt/my velmora/gasprop.csv"));
     EXPECT_EQ(notice->title, QStringLiteral("データベースの参照"));
     EXPECT_EQ(notice->icon, Notice::Icon::Warning);
     EXPECT_TRUE(launcher.started.empty());
