@@ -5,12 +5,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLockFile>
@@ -132,34 +134,48 @@ void Show_focus_always(QWidget* window) {
 
 namespace {
 
-void Real_message(const QString& text, const QString& title, MsgIcon icon) {
-    QMessageBox::Icon qicon = QMessageBox::Critical;
-    switch (icon) {
-        case MsgIcon::Error:
-            qicon = QMessageBox::Critical;
-            break;
-        case MsgIcon::Warning:
-            qicon = QMessageBox::Warning;
-            break;
-        case MsgIcon::Information:
-            qicon = QMessageBox::Information;
-            break;
+// A message box whose Ctrl+C puts its title and text on the clipboard, as the desktop the
+// program comes from does, so that a user can paste an error into a mail or a report. The copy
+// is plain text: the title, an empty line, the text, and a line end.
+class CopyingMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(windowTitle() + QStringLiteral("\n\n") + text() +
+                                                  QLatin1Char('\n'));
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
     }
-    QMessageBox box(qicon, title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+};
+
+void Real_message(const QString& text, const QString& title, MsgIcon icon) {
+    Message_box(text, title, icon, QApplication::activeWindow())->exec();
+}
+
+// A filter as the dialog lists it: the caption shown whole, its pattern read as the desktop the
+// captions come from reads it, where "*.*" is every file, also one without a dot.
+QString Listed_filter(const QString& caption) {
+    const qsizetype open = caption.lastIndexOf(QLatin1Char('('));
+    QStringList patterns;
+    if (open >= 0 && caption.endsWith(QLatin1Char(')'))) {
+        patterns = caption.mid(open + 1, caption.size() - open - 2)
+                       .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+    for (QString& pattern : patterns) {
+        pattern = pattern.trimmed();
+        if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+    }
+    if (patterns.isEmpty()) patterns.push_back(QStringLiteral("*"));
+    return caption + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 std::optional<QString> Real_save_dialog(QWidget* parent, const SaveRequest& request) {
-    QFileDialog dialog(parent, request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(request.filters);
-    if (request.filter_index >= 1 && request.filter_index <= request.filters.size()) {
-        dialog.selectNameFilter(request.filters.at(request.filter_index - 1));
-    }
-    dialog.setDefaultSuffix(request.default_suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
-    if (!request.initial_path.isEmpty()) dialog.selectFile(request.initial_path);
+    QFileDialog dialog(parent);
+    Set_up_save_dialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -229,6 +245,40 @@ void Show_msg(const QString& text, const QString& title, MsgIcon icon) {
 void Show_failure(const std::exception& failure) {
     Show_msg(QString::fromUtf8(failure.what()), QString::fromUtf8(msg::kTitleError),
              MsgIcon::Error);
+}
+
+std::unique_ptr<QMessageBox> Message_box(const QString& text, const QString& title, MsgIcon icon,
+                                         QWidget* parent) {
+    QMessageBox::Icon qicon = QMessageBox::Critical;
+    switch (icon) {
+        case MsgIcon::Error:
+            qicon = QMessageBox::Critical;
+            break;
+        case MsgIcon::Warning:
+            qicon = QMessageBox::Warning;
+            break;
+        case MsgIcon::Information:
+            qicon = QMessageBox::Information;
+            break;
+    }
+    return std::make_unique<CopyingMessageBox>(qicon, title, text, QMessageBox::Ok, parent);
+}
+
+void Set_up_save_dialog(QFileDialog& dialog, const SaveRequest& request) {
+    dialog.setWindowTitle(request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The list shows each caption as it is; the patterns that follow it stay out of sight.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters;
+    for (const QString& caption : request.filters) filters.push_back(Listed_filter(caption));
+    dialog.setNameFilters(filters);
+    if (request.filter_index >= 1 && request.filter_index <= filters.size()) {
+        dialog.selectNameFilter(filters.at(request.filter_index - 1));
+    }
+    dialog.setDefaultSuffix(request.default_suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+    if (!request.initial_path.isEmpty()) dialog.selectFile(request.initial_path);
 }
 
 int Show_modal(QDialog& dialog) { return Platform().modal(dialog); }

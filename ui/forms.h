@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QColor>
@@ -21,7 +22,9 @@
 class QAbstractButton;
 class QApplication;
 class QDialog;
+class QFileDialog;
 class QLabel;
+class QMessageBox;
 class QWidget;
 
 namespace velmora::forms {
@@ -106,6 +109,11 @@ Seams Real_platform();
 // The one way to show a message: a modal box with an OK button.
 void Show_msg(const Message& message);
 void Show_msg(const QString& text, const QString& title, MsgIcon icon);
+// The box that the real desktop shows for a message; Ctrl+C in it copies its title and text.
+std::unique_ptr<QMessageBox> Message_box(const QString& text, const QString& title, MsgIcon icon,
+                                         QWidget* parent);
+// Sets `dialog` up as the Save dialog that `request` asks for.
+void Set_up_save_dialog(QFileDialog& dialog, const SaveRequest& request);
 // A failure inside a command: its own description under "エラー", with the error icon.
 void Show_failure(const std::exception& failure);
 // Shows `dialog` through the modal seam.
