@@ -144,7 +144,9 @@ void FrmMain::Build_controls() {
         Txt_rslt[i]->setReadOnly(true);
         // The widest result, 0.0000E+00 in the Japanese font's digits, needs the whole box:
         // without the toolkit's blank beside the text it would scroll and cut its first digit.
-        Txt_rslt[i]->setTextMargins(-2, 0, -2, 0);
+        // The digits' own blank lies on their right, so the text sits a pixel further right
+        // than the toolkit's margins alone would put it, clear of the frame on both sides.
+        Txt_rslt[i]->setTextMargins(-1, 0, -3, 0);
         Txt_rslt[i]->setFocusPolicy(Qt::StrongFocus);
         Txt_rslt[i]->setAccessibleName(forms::Spoken(cap));
         if (row.unit_name != nullptr) {

@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QtMath>
+#include <algorithm>
 
 #include "engine/kinetics.h"
 #include "tests/ui/ui_fixture.h"
@@ -83,6 +85,37 @@ void Check_box(QLineEdit* box, const QString& text, std::vector<Misfit>& out) {
     }
 }
 
+// The blank between a box's frame and the ink of `text` in it, left and right, in pixels of
+// the screen; negative when the text is cut or scrolled.
+struct Blank {
+    int left, right;
+    double dpr;
+};
+
+Blank Blank_beside(QLineEdit* box, const QString& text) {
+    const QString shown = box->text();
+    box->setText(QString());
+    const QImage empty = box->grab().toImage();
+    box->setText(text);
+    const QImage full = box->grab().toImage();
+    box->setText(shown);
+    const int mid = empty.height() / 2;
+    const QRgb base = empty.pixel(empty.width() / 2, mid);
+    int inside_left = 0;
+    while (inside_left < empty.width() && empty.pixel(inside_left, mid) != base) ++inside_left;
+    int inside_right = empty.width() - 1;
+    while (inside_right > 0 && empty.pixel(inside_right, mid) != base) --inside_right;
+    int ink_left = empty.width(), ink_right = -1;
+    for (int y = 0; y < empty.height(); ++y) {
+        for (int x = 0; x < empty.width(); ++x) {
+            if (empty.pixel(x, y) == full.pixel(x, y)) continue;
+            ink_left = std::min(ink_left, x);
+            ink_right = std::max(ink_right, x);
+        }
+    }
+    return {ink_left - inside_left, inside_right - ink_right, empty.devicePixelRatio()};
+}
+
 class FitTest : public UiTest {
   protected:
     void SetUp() override {
@@ -151,6 +184,14 @@ TEST_F(FitTest, EveryTextAControlCanShowFitsIt) {
     number.replace(QLatin1Char('0'), QLatin1Char(digit));
     number.replace(QLatin1Char('+'), QLatin1Char(wider('+', '-')));
     for (QLineEdit* box : w.Txt_rslt) Check_box(box, number, misfits);
+    // The result does not touch the frame: at least a pixel of the screen on either side, a
+    // whole pixel of the layout where the scale factor is a whole number.
+    for (const QString& result : {number, QStringLiteral("4.6834E+02")}) {
+        const Blank blank = Blank_beside(w.Txt_rslt[0], result);
+        const int pixel = std::max(1, qFloor(blank.dpr));
+        EXPECT_GE(blank.left, pixel) << result.toStdString() << " at scale factor " << blank.dpr;
+        EXPECT_GE(blank.right, pixel) << result.toStdString() << " at scale factor " << blank.dpr;
+    }
     // The flow regimes, the two kinds of diffusion, the units.
     for (auto regime : {FlowRegime::Continuum, FlowRegime::Slip, FlowRegime::Transition,
                         FlowRegime::FreeMolecular}) {
