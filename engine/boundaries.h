@@ -1,0 +1,36 @@
+// The pressures where the flow regime changes, from one calculated condition: with the
+// temperature fixed the mean free path, and so the Knudsen number, goes as 1/P.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/conditions.h"
+#include "engine/kinetics.h"
+
+namespace velmora {
+
+struct RegimeBoundary {
+    float kn_bound;     // the regime test's 32-bit bound: 0.01, 0.1 or 10
+    FlowRegime denser;  // the regime at pressures above the boundary (smaller Kn)
+    FlowRegime thinner;
+    double pressure;  // in the unit of `pressure` given to Boundary_pressures
+};
+
+// P_b = P * Kn(P) / Kn_b for the three bounds, in double from the 32-bit Kn, highest pressure
+// first. Kn at P_b itself, rounded to 32 bits, may land on either side of the bound.
+std::array<RegimeBoundary, 3> Boundary_pressures(double pressure, float kn);
+
+// The same from a calculated condition, in the pressure unit `Unit_prs` (a unit outside the
+// table throws ArithmeticError, as the conversion fails).
+std::array<RegimeBoundary, 3> Boundary_pressures(const CalcCondition& cndt, float kn,
+                                                 std::int16_t Unit_prs);
+
+// The regime's own word as the plot labels its band: "連続流", "すべり流", "遷移流",
+// "自由分子流".
+const char* Regime_word(FlowRegime regime);
+
+// "連続流/すべり流: 1.2345E-01": the pair of regimes and the pressure in the display format.
+std::string Boundary_line(const RegimeBoundary& boundary);
+
+}  // namespace velmora

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/boundaries.h"
+#include "engine/conditions.h"
+#include "engine/kinetics.h"
+
+using namespace velmora;
+
+namespace {
+
+GasTable One_gas(double M, float sigma, float epsk) {
+    GasTable t;
+    GasRecord& g = t.records[t.Gas_count++];
+    g.Gas_name = "g";
+    g.Mol_wt = MolarMass::Of_number(M);
+    g.Lj_sigma = sigma;
+    g.Lj_epsk = epsk;
+    return t;
+}
+
+CalcCondition Condition(float pressure, int Unit_prs, float T, float L) {
+    return {static_cast<float>(static_cast<double>(pressure) * Prs_factor[Unit_prs]), T, L};
+}
+
+// The boundaries of a condition, through the engine's own calculation.
+std::array<RegimeBoundary, 3> Of(const GasTable& t, const CalcCondition& c, int Unit_prs) {
+    const auto r = Calc_rslt(t, 0, 0, c, true, false);
+    EXPECT_TRUE(r.ok());
+    return Boundary_pressures(c, r.value().result.Rslt_kn, static_cast<std::int16_t>(Unit_prs));
+}
+
+}  // namespace
+
+// The expected pressures were worked out apart from the engine, in double with the decimal
+// constants: P_b = mu * sqrt(pi R_s T / 2) / (L Kn_b) with the Chapman-Enskog viscosity and
+// Neufeld's collision integral, over the unit's factor.
+TEST(BoundaryPressures, AgreeWithValuesWorkedOutApart) {
+    struct Case {
+        double M;
+        float sigma, epsk, pressure;
+        int unit;
+        float T, L;
+        double expected[3];
+    };
+    const Case cases[] = {
+        {28.0,
+         3.8f,
+         70.0f,
+         1.0f,
+         1,
+         300.0f,
+         0.01f,
+         {4.9794426849e-01, 4.9794426849e-02, 4.9794426849e-04}},
+        {39.9,
+         3.418f,
+         124.0f,
+         250.0f,
+         0,
+         273.15f,
+         0.05f,
+         {1.2529479793e+01, 1.2529479793e+00, 1.2529479793e-02}},
+        {28.0,
+         3.8f,
+         70.0f,
+         1e-3f,
+         2,
+         300.0f,
+         1e-4f,
+         {6.5518801642e-02, 6.5518801642e-03, 6.5518801642e-05}},
+    };
+    for (const Case& c : cases) {
+        const auto b =
+            Of(One_gas(c.M, c.sigma, c.epsk), Condition(c.pressure, c.unit, c.T, c.L), c.unit);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(b[k].pressure / c.expected[k], 1.0, 1e-4) << c.M << " bound " << k;
+        }
+    }
+}
+
+// Just above a boundary pressure the denser regime holds, just below it the thinner one; the
+// calculated pressure itself plays no part.
+TEST(BoundaryPressures, SeparateTheRegimesTheCalculationFinds) {
+    const GasTable t = One_gas(28.0, 3.8f, 70.0f);
+    for (float start : {1e-4f, 1.0f, 1e4f}) {
+        const auto b = Of(t, Condition(start, 0, 300.0f, 0.01f), 0);
+        for (const RegimeBoundary& r : b) {
+            for (double side : {1.0001, 0.9999}) {
+                const auto at = Calc_rslt(
+                    t, 0, 0, Condition(static_cast<float>(r.pressure * side), 0, 300.0f, 0.01f),
+                    true, false);
+                ASSERT_TRUE(at.ok());
+                EXPECT_EQ(*at.value().regime, side > 1 ? r.denser : r.thinner)
+                    << start << " " << r.kn_bound;
+            }
+        }
+    }
+}
+
+TEST(BoundaryPressures, LinesNameThePairAndShowThePressure) {
+    const auto b = Boundary_pressures(1.0, 4.9794e-3f);
+    EXPECT_EQ(Boundary_line(b[0]), "連続流/すべり流: 4.9794E-01");
+    EXPECT_EQ(Boundary_line(b[1]), "すべり流/遷移流: 4.9794E-02");
+    EXPECT_EQ(Boundary_line(b[2]), "遷移流/自由分子流: 4.9794E-04");
+    EXPECT_GT(b[0].pressure, b[1].pressure);
+    EXPECT_GT(b[1].pressure, b[2].pressure);
+}
+
+TEST(BoundaryPressures, AUnitOutsideTheTableFails) {
+    EXPECT_THROW(Boundary_pressures(CalcCondition{1.0f, 300.0f, 0.01f}, 0.5f, 3), ArithmeticError);
+    EXPECT_THROW(Boundary_pressures(CalcCondition{1.0f, 300.0f, 0.01f}, 0.5f, -1), ArithmeticError);
+}
