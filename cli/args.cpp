@@ -10,6 +10,7 @@ const char* const kUsage =
     "                    [--unit-pressure Pa|Torr|atm] [--unit-temperature K|C]\n"
     "                    [--knudsen LENGTH] [--viscosity] [--diffusion] [--report]\n"
     "                    PRESSURE TEMPERATURE\n"
+    "       velmora-calc [same options] --knudsen LENGTH --boundaries PRESSURE TEMPERATURE\n"
     "       velmora-calc [same options] --sweep FROM:TO:N TEMPERATURE\n"
     "       velmora-calc --list [--db FILE]\n"
     "\n"
@@ -18,8 +19,18 @@ const char* const kUsage =
     "regime for a characteristic length in metres, --viscosity the viscosity, --diffusion the\n"
     "self- or mutual diffusion coefficient with gas B. PRESSURE, TEMPERATURE and LENGTH are\n"
     "checked exactly as the window checks its boxes. --sweep prints a CSV table of N\n"
-    "pressures spaced evenly on a log scale from FROM to TO. The database defaults to the\n"
-    "gasprop.csv beside the program; gas A to the first gas, gas B to gas A.\n";
+    "pressures spaced evenly on a log scale from FROM to TO. --boundaries prints, in place\n"
+    "of the results, the three pressures where the flow regime changes, one line each:\n"
+    "  連続流/すべり流: P1\n"
+    "  すべり流/遷移流: P2\n"
+    "  遷移流/自由分子流: P3\n"
+    "each P = PRESSURE * Kn / Kn_b for Kn_b = 0.01, 0.1 and 10 (the regime tests' 32-bit\n"
+    "bounds), in double from the calculated 32-bit Kn, in the --unit-pressure unit, rounded\n"
+    "to 32 bits and shown as 0.0000E+00. The mean free path goes as 1/P at a fixed\n"
+    "temperature, so above P the denser regime holds and below it the thinner one; at a\n"
+    "pressure exactly P the 32-bit Kn may fall on either side of the bound.\n"
+    "The database defaults to the gasprop.csv beside the program; gas A to the first gas,\n"
+    "gas B to gas A.\n";
 
 namespace {
 
@@ -102,6 +113,8 @@ Parsed Parse_args(const std::vector<std::string>& args) {
             o.viscosity = true;
         } else if (a == "--diffusion") {
             o.diffusion = true;
+        } else if (a == "--boundaries") {
+            o.boundaries = true;
         } else if (a == "--report") {
             o.report = true;
         } else if (a == "--list") {
@@ -119,6 +132,10 @@ Parsed Parse_args(const std::vector<std::string>& args) {
         p.error = o.sweep ? "--sweep takes one TEMPERATURE" : "PRESSURE and TEMPERATURE are needed";
     } else if (o.sweep && o.report) {
         p.error = "--report and --sweep do not go together";
+    } else if (o.boundaries && (o.sweep || o.report)) {
+        p.error = "--boundaries goes with neither --sweep nor --report";
+    } else if (o.boundaries && !o.length) {
+        p.error = "--boundaries needs --knudsen LENGTH";
     }
     return p;
 }

@@ -26,6 +26,7 @@ struct Options {
     bool viscosity = false;
     bool diffusion = false;
     bool report = false;
+    bool boundaries = false;  // the three regime-change pressures in place of the results
     bool list = false;
     bool help = false;
     std::optional<Sweep> sweep;

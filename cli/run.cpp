@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include "engine/boundaries.h"
 #include "engine/calculate.h"
 #include "engine/captions.h"
 #include "engine/display_format.h"
@@ -113,6 +114,13 @@ void Print_report(const CalcRequest& request, const GasTable& t, const Calculati
     for (const QString& line : Report_lines(s, now)) out << line.toStdString() << '\n';
 }
 
+// The pressures where the regime changes, in the unit of the command line.
+void Print_boundaries(const CalcRequest& request, const Calculation& done, std::ostream& out) {
+    for (const RegimeBoundary& b :
+         Boundary_pressures(done.cndt, done.output.result.Rslt_kn, request.Unit_prs))
+        out << Boundary_line(b) << '\n';
+}
+
 int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream& out,
                 std::ostream& err) {
     const SweepRange range{o.sweep->from, o.sweep->to, o.sweep->count};
@@ -173,7 +181,9 @@ int Run(const Options& o, const std::string& program_dir, const QDateTime& now, 
         err << Rejection_text(outcome.rejection()) << '\n';
         return 1;
     }
-    if (o.report) {
+    if (o.boundaries) {
+        Print_boundaries(request, outcome.calculation(), out);
+    } else if (o.report) {
         Print_report(request, table, outcome.calculation(), now, out);
     } else {
         Print_results(request, outcome.calculation(), out);

@@ -148,3 +148,34 @@ TEST_F(Cli, SweepPrintsOneRowPerPressure) {
     EXPECT_EQ(Call({"--sweep", "1:1e7:3", "300"}), 1);
     EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (圧力)\n");
 }
+
+// The pressures where the regime changes, in the unit asked for: worked out apart from the
+// engine (P_b = mu sqrt(pi R_s T / 2) / (L Kn_b)) they are 0.497944, 0.0497944 and 0.000497944
+// Torr for N2 at 300 K and L = 0.01 m, and those times 133.322 / 101325 in atm.
+TEST_F(Cli, BoundariesPrintThePressuresWhereTheRegimeChanges) {
+    ASSERT_EQ(Call({"--unit-pressure", "Torr", "--knudsen", "0.01", "--boundaries", "1", "300"}),
+              0);
+    EXPECT_EQ(out_.str(),
+              "連続流/すべり流: 4.9794E-01\n"
+              "すべり流/遷移流: 4.9794E-02\n"
+              "遷移流/自由分子流: 4.9794E-04\n");
+    // From another pressure of the same gas and temperature: the same boundaries.
+    ASSERT_EQ(Call({"--unit-pressure", "atm", "--knudsen", "0.01", "--boundaries", "2", "300"}), 0);
+    EXPECT_EQ(out_.str(),
+              "連続流/すべり流: 6.5519E-04\n"
+              "すべり流/遷移流: 6.5519E-05\n"
+              "遷移流/自由分子流: 6.5519E-07\n");
+    // The conditions are checked as for one calculation.
+    EXPECT_EQ(Call({"--knudsen", "0", "--boundaries", "1", "300"}), 1);
+    EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (代表寸法)\n");
+}
+
+TEST(CliArgs, BoundariesNeedTheLengthAndStandAlone) {
+    EXPECT_EQ(Parse_args({"--boundaries", "1", "300"}).error,
+              "--boundaries needs --knudsen LENGTH");
+    EXPECT_EQ(Parse_args({"--knudsen", "0.01", "--boundaries", "--report", "1", "300"}).error,
+              "--boundaries goes with neither --sweep nor --report");
+    EXPECT_EQ(Parse_args({"--knudsen", "0.01", "--boundaries", "--sweep", "1:2:3", "300"}).error,
+              "--boundaries goes with neither --sweep nor --report");
+    EXPECT_EQ(Parse_args({"--knudsen", "0.01", "--boundaries", "1", "300"}).error, "");
+}
