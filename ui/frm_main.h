@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include "engine/calculate.h"
@@ -28,6 +29,8 @@ class QToolBar;
 class QToolButton;
 
 namespace velmora {
+
+class FrmPlot;
 
 class FrmMain : public QMainWindow, public WindowPosition {
     Q_OBJECT
@@ -73,6 +76,9 @@ class FrmMain : public QMainWindow, public WindowPosition {
     void mdata_database_Click();
     void mhelp_help_Click();
     void mhelp_about_Click();
+    // Opens the plot of the last calculation, or raises it.
+    void mcalc_graph_Click();
+    FrmPlot* Plot() const;  // the open plot, else nullptr
 
     // Key handlers: KeyAscii in and out; 0 swallows the key.
     void Txt_cndt_KeyPress(int index, int& KeyAscii);
@@ -115,6 +121,9 @@ class FrmMain : public QMainWindow, public WindowPosition {
     void Set_save_enabled(bool on);
     // Calculation (frm_main_calc.cpp): the window's texts, items and gases as a request.
     CalcRequest Calc_request() const;
+    // The plot (frm_main_plot.cpp): the request of the last successful calculation, which an
+    // open plot follows.
+    void Follow_plot(const CalcRequest& request);
 
     AppState& state_;
 
@@ -149,6 +158,7 @@ class FrmMain : public QMainWindow, public WindowPosition {
     QAction* mcalc_execution = nullptr;
     QAction* mcalc_clear = nullptr;
     QAction* mcalc_option = nullptr;
+    QAction* mcalc_graph = nullptr;
     QAction* mdata_database = nullptr;
     QAction* mhelp_help = nullptr;
     QAction* mhelp_about = nullptr;
@@ -162,6 +172,8 @@ class FrmMain : public QMainWindow, public WindowPosition {
     CalcCondition cndt_{};
     CalcResult rslt_{};
     QString last_save_path_;
+    std::optional<CalcRequest> plot_request_;
+    QPointer<FrmPlot> plot_;
 };
 
 }  // namespace velmora

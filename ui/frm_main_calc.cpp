@@ -83,8 +83,9 @@ void FrmMain::Cmd_calc_Click() {
         forms::Set_caption(Chk_rslt[6], QString::fromUtf8(done.diffusion_caption));
         Txt_rslt[6]->setText(Shown(rslt_.Rslt_dif));
     }
-    // There is now a report to save.
+    // There is now a report to save, and a calculation to plot.
     Set_save_enabled(true);
+    Follow_plot(request);
 }
 
 }  // namespace velmora

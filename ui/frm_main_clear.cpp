@@ -23,8 +23,7 @@ void FrmMain::Clear_rslt() {
     for (QLineEdit* box : Txt_rslt) box->clear();
     forms::Set_caption(Chk_rslt[6], QString::fromUtf8(caption::kResult[6]));
     forms::Set_caption(Lbl_regime, QString::fromUtf8(Regime_caption(std::nullopt)));
-    mfile_save->setEnabled(false);
-    toolbar_buttons_[2]->setEnabled(false);
+    Set_save_enabled(false);
 }
 
 void FrmMain::Clear_all() {
@@ -32,9 +31,11 @@ void FrmMain::Clear_all() {
     Clear_rslt();
 }
 
+// The plot shows what a report would write: it is there exactly when Save is.
 void FrmMain::Set_save_enabled(bool on) {
     mfile_save->setEnabled(on);
     toolbar_buttons_[2]->setEnabled(on);
+    mcalc_graph->setEnabled(on);
 }
 
 // The record of gas A; an index outside the table's storage is a failure of the caller.

@@ -259,6 +259,8 @@ void FrmMain::Build_menus() {
     add_bar(mcalc, "mcalc_bar1");
     mcalc_option = add_item(mcalc, "mcalc_option", "オプション(&O)",
                             QKeySequence(Qt::CTRL | Qt::Key_R), &FrmMain::mcalc_option_Click);
+    mcalc_graph = add_item(mcalc, "mcalc_graph", "グラフ(&G)", QKeySequence(Qt::CTRL | Qt::Key_G),
+                           &FrmMain::mcalc_graph_Click);
     QMenu* mdata = add_menu("mdata", "データ(&D)");
     mdata_database =
         add_item(mdata, "mdata_database", "データベース(&D)", {}, &FrmMain::mdata_database_Click);
@@ -269,7 +271,7 @@ void FrmMain::Build_menus() {
     mhelp_about =
         add_item(mhelp, "mhelp_about", "バージョン情報(&A)", {}, &FrmMain::mhelp_about_Click);
     for (QAction* a : {mfile_save, mfile_exit, mcalc_execution, mcalc_clear, mcalc_option,
-                       mdata_database, mhelp_help, mhelp_about}) {
+                       mcalc_graph, mdata_database, mhelp_help, mhelp_about}) {
         QString plain = a->text();
         plain.remove(QLatin1Char('&'));
         a->setStatusTip(plain);

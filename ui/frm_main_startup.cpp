@@ -15,6 +15,7 @@
 #include "settings/profile.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
+#include "ui/frm_plot.h"
 
 namespace velmora {
 
@@ -138,6 +139,7 @@ void FrmMain::Form_QueryUnload() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
+    if (plot_) plot_->close();  // the plot belongs to this window's calculation
     if (!settings_saved_) Form_QueryUnload();
     event->accept();  // the window always closes
 }

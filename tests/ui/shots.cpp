@@ -4,13 +4,17 @@
 // looking at. Usage: ui_shots [folder]; the default is docs/shots of the source tree.
 // ui_shots --calculated FILE saves only the window over the shipped database after a
 // calculation with every item on, at the scale factor in force (QT_SCALE_FACTOR).
+// ui_shots --plot FILE saves the plot window of that calculation (Ctrl+G), with the mean free
+// time switched on as a further curve.
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QList>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -19,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -26,6 +31,7 @@
 
 #include "ui/forms.h"
 #include "ui/frm_main.h"
+#include "ui/frm_plot.h"
 
 namespace {
 
@@ -97,14 +103,40 @@ int main(int argc, char** argv) {
     };
     forms::Platform().other_instance = [](const QString&) { return false; };
 
-    if (argc == 3 && std::strcmp(argv[1], "--calculated") == 0) {
+    const bool plot = argc == 3 && std::strcmp(argv[1], "--plot") == 0;
+    if (argc == 3 && (plot || std::strcmp(argv[1], "--calculated") == 0)) {
         // The window as a user first sees it: the shipped database.
         QFile shipped(QStringLiteral(VELMORA_DB));
         if (!shipped.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "cannot read %s\n", VELMORA_DB);
             return 1;
         }
-        Save_shot(QString::fromLocal8Bit(argv[2]), kAllItems, shipped.readAll(), Calculate);
+        if (!plot) {
+            Save_shot(QString::fromLocal8Bit(argv[2]), kAllItems, shipped.readAll(), Calculate);
+            return 0;
+        }
+        Save_shot(
+            QString::fromLocal8Bit(argv[2]), kAllItems, shipped.readAll(),
+            [](FrmMain& w, const QTemporaryDir& dir) {
+                Calculate(w, dir);
+                QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+                velmora::FrmPlot* p = w.Plot();
+                if (p == nullptr) return;
+                p->Chk_curve[0]->click();
+                p->resize(p->sizeHint());
+                (void)QTest::qWaitForWindowExposed(p);
+                const auto& rows = p->Rows();
+                const auto& row = rows[rows.size() / 3];
+                // The pointer over a third of the curve, as the offscreen platform would
+                // report it.
+                const QPoint at = p->View_position(std::strtod(row.pressure_text.c_str(), nullptr),
+                                                   row.calculation.output.result.Rslt_path);
+                QMouseEvent move(QEvent::MouseMove, at, p->Chart_view->viewport()->mapToGlobal(at),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(p->Chart_view->viewport(), &move);
+                QApplication::processEvents();
+            },
+            [](FrmMain& w) { return w.Plot() ? w.Plot()->grab() : QPixmap(); });
         return 0;
     }
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELMORA_SHOTS);

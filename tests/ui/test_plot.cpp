@@ -1,0 +1,281 @@
+// The Graph command and its plot window, driven as a user would: Ctrl+G after a calculation,
+// the range typed, the pointer over the plot, the picture and the data saved.
+#include <QAction>
+#include <QChartView>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "engine/display_format.h"
+#include "engine/messages.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/frm_plot.h"
+
+namespace velmora::test {
+namespace {
+
+const char* const kKnudsenTorr = "[QTR]\r\nCalcKnudsenNumber=1\r\nUnitPressure=1\r\n";
+const char* const kAllItemsAtm =
+    "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=2\r\n";
+
+class Plot : public UiTest {
+  protected:
+    FrmMain& Start_calculated(const char* ini, const char* pressure = "1") {
+        Write_db();
+        Write_ini(ini);
+        FrmMain& w = Start();
+        QTest::keyClicks(w.Txt_cndt[0], pressure);
+        QTest::keyClicks(w.Txt_cndt[1], "300");
+        if (w.Txt_cndt[2]->isEnabled()) QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        EXPECT_TRUE(w.mfile_save->isEnabled());
+        return w;
+    }
+    FrmPlot* Open(FrmMain& w) {
+        QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+        FrmPlot* p = w.Plot();
+        EXPECT_NE(p, nullptr);
+        if (p != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
+        }
+        return p;
+    }
+    // What velmora-calc prints for the same database, gas, conditions and range.
+    QByteArray Calc_sweep(QStringList options, const FrmPlot& p) {
+        QProcess calc;
+        options << "--db" << Path("gasprop.csv") << "--sweep"
+                << p.Txt_range[0]->text() + ':' + p.Txt_range[1]->text() + ':' +
+                       p.Txt_range[2]->text()
+                << "300";
+        calc.start(QStringLiteral(VELMORA_CALC), options);
+        EXPECT_TRUE(calc.waitForFinished(30000));
+        EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+        return calc.readAllStandardOutput();
+    }
+    QByteArray Saved_data(FrmPlot& p, const char* name) {
+        save_answer_ = Path(name);
+        QTest::mouseClick(p.Cmd_save_data, Qt::LeftButton);
+        return Read_file(name);
+    }
+    void Type_range(FrmPlot& p, const char* from, const char* to, const char* points) {
+        const char* texts[3] = {from, to, points};
+        for (int i = 0; i < 3; ++i) {
+            p.Txt_range[i]->selectAll();
+            QTest::keyClick(p.Txt_range[i], Qt::Key_Backspace);
+            QTest::keyClicks(p.Txt_range[i], texts[i]);
+        }
+        QTest::keyClick(p.Txt_range[2], Qt::Key_Return);
+    }
+};
+
+TEST_F(Plot, CtrlGOpensThePlotWhoseDataAreTheRowsOfTheSweep) {
+    FrmMain& w = Start_calculated(kKnudsenTorr);
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(p->isModal());
+    // Six decades on each side of 1 Torr, the whole range of the pressure box.
+    EXPECT_EQ(p->Txt_range[0]->text(), "1e-06");
+    EXPECT_EQ(p->Txt_range[1]->text(), "1e+06");
+    EXPECT_EQ(p->Txt_range[2]->text(), "121");
+    EXPECT_EQ(p->Rows().size(), 121u);
+    const QByteArray data = Saved_data(*p, "plot.csv");
+    ASSERT_FALSE(data.isEmpty());
+    EXPECT_EQ(data,
+              Calc_sweep({"--gas", "N2", "--unit-pressure", "Torr", "--knudsen", "0.01"}, *p));
+    EXPECT_TRUE(data.startsWith(QString::fromUtf8("圧力(Torr),平均自由行程(m),").toUtf8()));
+    ASSERT_EQ(save_requests_.size(), 1u);
+    EXPECT_EQ(save_requests_[0].filters,
+              QStringList({QString::fromUtf8("CSV(*.csv)"), QString::fromUtf8("すべて(*.*)")}));
+    EXPECT_EQ(save_requests_[0].default_suffix, "csv");
+
+    // A range typed by hand, every item on, atm: the same bytes as velmora-calc once more.
+    w.close();
+    save_requests_.clear();
+    window_.reset();
+    FrmMain& again = Start_calculated(kAllItemsAtm, "0.5");
+    FrmPlot* q = Open(again);
+    ASSERT_NE(q, nullptr);
+    Type_range(*q, "2e-5", "3e+2", "37");
+    ASSERT_EQ(q->Rows().size(), 37u);
+    EXPECT_EQ(Saved_data(*q, "typed.csv"),
+              Calc_sweep({"--gas", "N2", "--unit-pressure", "atm", "--knudsen", "0.01",
+                          "--viscosity", "--diffusion"},
+                         *q));
+}
+
+// Worked out apart from the engine: P_b = mu sqrt(pi R_s T / 2) / (L Kn_b) with the
+// Chapman-Enskog viscosity of N2 (28, 3.8 Å, 70 K) at 300 K and L = 0.01 m, in Torr.
+TEST_F(Plot, ShowsTheBoundaryPressures) {
+    FrmMain& w = Start_calculated(kKnudsenTorr, "20");
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    const double expected[3] = {4.9794426849e-01, 4.9794426849e-02, 4.9794426849e-04};
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(p->Boundaries()[k].pressure / expected[k], 1.0, 1e-4);
+    EXPECT_TRUE(p->Lbl_boundary->isVisible());
+    EXPECT_EQ(p->Lbl_boundary->text(),
+              QString::fromUtf8("流れの領域が変わる圧力 (Torr)：　連続流/すべり流: 4.9794E-01　"
+                                "すべり流/遷移流: 4.9794E-02　遷移流/自由分子流: 4.9794E-04"));
+}
+
+TEST_F(Plot, ThePointerReadsTheDrawnPointUnderIt) {
+    FrmMain& w = Start_calculated(kKnudsenTorr);
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    const SweepRow& row = p->Rows()[40];
+    const QPoint at = p->View_position(std::strtod(row.pressure_text.c_str(), nullptr),
+                                       row.calculation.output.result.Rslt_path);
+    // On X11 the pointer itself moves there; the offscreen platform has no pointer to move,
+    // so the move it would report is sent.
+    QTest::mouseMove(p->Chart_view->viewport(), at);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QMouseEvent move(QEvent::MouseMove, at, p->Chart_view->viewport()->mapToGlobal(at),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(p->Chart_view->viewport(), &move);
+    }
+    EXPECT_EQ(p->Lbl_readout->text(),
+              QString::fromUtf8("圧力 ") + QString::fromStdString(row.pressure_text) +
+                  QString::fromUtf8(" Torr　平均自由行程 ") +
+                  QString::fromStdString(Format_result(row.calculation.output.result.Rslt_path)) +
+                  QString::fromUtf8(" m　平均自由時間 ") +
+                  QString::fromStdString(Format_result(row.calculation.output.result.Rslt_mft)) +
+                  QString::fromUtf8(" s　衝突周波数 ") +
+                  QString::fromStdString(Format_result(row.calculation.output.result.Rslt_colfrq)) +
+                  QString::fromUtf8(" 1/s　クヌーセン数 ") +
+                  QString::fromStdString(Format_result(row.calculation.output.result.Rslt_kn)) +
+                  QString::fromUtf8(" (") +
+                  QString::fromUtf8(Regime_word(*row.calculation.output.regime)) +
+                  QString::fromUtf8(")"));
+}
+
+TEST_F(Plot, ARangeOutsideThePressureBoxGetsTheRangeMessageInsteadOfAPlot) {
+    FrmMain& w = Start_calculated(kKnudsenTorr);
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    const QByteArray before = Saved_data(*p, "before.csv");
+    struct Case {
+        const char *from, *to, *points, *message;
+        int box;
+    };
+    const Case cases[] = {
+        {"1e-7", "1", "10", msg::kOutOfRange, 0}, {"1e-3", "2e6", "10", msg::kOutOfRange, 1},
+        {"", "1", "10", msg::kEnterValue, 0},     {"1e-3", "abc", "10", msg::kEnterNumber, 1},
+        {"1e-3", "1", "1", msg::kOutOfRange, 2},  {"1e-3", "1", "1.5", msg::kEnterNumber, 2},
+        {"1e-3", "1", "", msg::kEnterValue, 2},   {"1e-3", "1", "10001", msg::kOutOfRange, 2},
+    };
+    for (const Case& c : cases) {
+        Type_range(*p, c.from, c.to, c.points);
+        Expect_message(c.message, msg::kTitleInput, MsgIcon::Error);
+        EXPECT_TRUE(p->Txt_range[c.box]->hasFocus()) << c.from << " " << c.to << " " << c.points;
+        EXPECT_EQ(p->Rows().size(), 121u);
+    }
+    EXPECT_EQ(Saved_data(*p, "after.csv"), before);
+}
+
+TEST_F(Plot, TheCommandDoesNothingBeforeACalculationAfterClearingOrUnderTheLock) {
+    Write_db();
+    Write_ini(kKnudsenTorr);
+    FrmMain& w = Start();
+    EXPECT_FALSE(w.mcalc_graph->isEnabled());
+    EXPECT_EQ(w.mcalc_graph->shortcut(), QKeySequence("Ctrl+G"));
+    QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+    w.mcalc_graph_Click();
+    EXPECT_EQ(w.Plot(), nullptr);
+
+    QTest::keyClicks(w.Txt_cndt[0], "1");
+    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::keyClicks(w.Txt_cndt[2], "0.01");
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    EXPECT_TRUE(w.mcalc_graph->isEnabled());
+    QTest::mouseClick(w.Cmd_clear, Qt::LeftButton);  // the results only: the conditions stay
+    EXPECT_FALSE(w.mcalc_graph->isEnabled());
+    QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(w.Plot(), nullptr);
+
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    EXPECT_TRUE(w.mcalc_graph->isEnabled());
+    Touch_db(10);  // the Graph command asks the watch first
+    QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+    Expect_message(msg::kDbUpdated, msg::kTitleRestart, MsgIcon::Warning);
+    EXPECT_EQ(w.Plot(), nullptr);
+    EXPECT_FALSE(w.mcalc_graph->isEnabled());
+    w.mcalc_graph_Click();
+    EXPECT_EQ(w.Plot(), nullptr);
+    EXPECT_TRUE(No_messages());
+}
+
+TEST_F(Plot, FollowsEachLaterCalculationAndClosesWithTheMainWindow) {
+    FrmMain& w = Start_calculated(kKnudsenTorr);
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    // Ctrl+G again raises the same window.
+    QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(w.Plot(), p);
+    w.Txt_cndt[0]->setText(QStringLiteral("0.002"));
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    EXPECT_EQ(p->Txt_range[0]->text(), "1e-06");
+    EXPECT_EQ(p->Txt_range[1]->text(), "2000");
+    EXPECT_NEAR(p->Boundaries()[0].pressure / 4.9794426849e-01, 1.0, 1e-4);
+    // An input error keeps the plot of the last calculation that succeeded.
+    w.Txt_cndt[0]->setText(QStringLiteral("abc"));
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Expect_message(msg::kEnterNumber, msg::kTitleInput, MsgIcon::Error);
+    EXPECT_EQ(p->Txt_range[1]->text(), "2000");
+
+    QPointer<FrmPlot> watched(p);
+    w.close();
+    EXPECT_FALSE(watched && watched->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(Plot, WithoutTheKnudsenItemThereAreNoBandsAndNoBoundaries) {
+    FrmMain& w = Start_calculated("[QTR]\r\nUnitPressure=0\r\n", "100");
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->Lbl_boundary->isVisible());
+    EXPECT_EQ(Saved_data(*p, "plain.csv"), Calc_sweep({"--gas", "N2"}, *p));
+    EXPECT_EQ(p->Txt_range[0]->text(), "0.0001");
+    EXPECT_EQ(p->Txt_range[1]->text(), "1e+06");
+}
+
+TEST_F(Plot, SavesThePictureAsPngOrSvg) {
+    FrmMain& w = Start_calculated(kKnudsenTorr);
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->Chk_curve[1], Qt::LeftButton);  // the collision frequency as well
+    QCoreApplication::processEvents();                   // the chart laid out anew
+    save_answer_ = Path("plot.png");
+    QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
+    EXPECT_TRUE(Read_file("plot.png").startsWith("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(save_requests_.back().filters, QStringList({QString::fromUtf8("PNG画像(*.png)"),
+                                                          QString::fromUtf8("SVG画像(*.svg)")}));
+    EXPECT_EQ(save_requests_.back().initial_path, "");
+    save_answer_ = Path("plot.svg");
+    QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
+    const QByteArray svg = Read_file("plot.svg");
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
+    // The titles and the legend as text: 衝突周波数 (1/s) is the further curve's axis.
+    EXPECT_TRUE(svg.contains(QString::fromUtf8(">衝突周波数").toUtf8()));
+    EXPECT_TRUE(svg.contains(QString::fromUtf8(">遷移流<").toUtf8()));
+    EXPECT_EQ(save_requests_.back().initial_path, Path("plot.png"));
+    // A folder that is not there: the failure's own description, and nothing written.
+    save_answer_ = Path("missing/plot.png");
+    QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
+    const Message m = Take_message();
+    EXPECT_EQ(m.title, QString::fromUtf8(msg::kTitleError));
+    EXPECT_FALSE(m.text.isEmpty());
+    // Cancelled: nothing happens.
+    save_answer_.reset();
+    QTest::mouseClick(p->Cmd_save_data, Qt::LeftButton);
+    EXPECT_TRUE(No_messages());
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,32 @@
+// The Graph command: the plot window of the last successful calculation, opened or raised, and
+// kept following each later one.
+#include <QAction>
+
+#include "ui/frm_main.h"
+#include "ui/frm_plot.h"
+
+namespace velmora {
+
+FrmPlot* FrmMain::Plot() const { return plot_; }
+
+void FrmMain::Follow_plot(const CalcRequest& request) {
+    plot_request_ = request;
+    if (plot_) plot_->Show_calculation(*plot_request_);
+}
+
+void FrmMain::mcalc_graph_Click() {
+    if (!mcalc_graph->isEnabled() || !plot_request_) return;
+    if (!Ask_db() || db_locked_) return;
+    if (!plot_) {
+        plot_ = new FrmPlot(state_.gas, this);
+        if (!plot_->Show_calculation(*plot_request_)) {
+            plot_->deleteLater();
+            return;
+        }
+    }
+    plot_->show();
+    plot_->raise();
+    plot_->activateWindow();
+}
+
+}  // namespace velmora

@@ -1,0 +1,101 @@
+// frm_plot: the plot of one calculation over pressure: the mean free path (with the Knudsen
+// number and the four flow regimes when that item was on), optionally the mean free time and
+// the collision frequency, the pressures where the regime changes, a read-out under the
+// pointer, and the picture and the data saved. One file per concern: layout, series, export,
+// read-out.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "engine/boundaries.h"
+#include "engine/sweep.h"
+#include "gasdb/load_db.h"
+
+class QChart;
+class QLineSeries;
+class QChartView;
+class QCheckBox;
+class QGraphicsSimpleTextItem;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velmora {
+
+class FrmPlot : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Computes from `table`, which outlives the window.
+    FrmPlot(const GasTable& table, QWidget* parent);
+    ~FrmPlot() override;
+
+    // Shows the calculation of `request` over the default range around its pressure: six
+    // decades on each side, within the pressure box's range. False (and the message shown)
+    // when the request is refused, which a request of a successful calculation never is.
+    bool Show_calculation(const CalcRequest& request);
+    // Draws the range typed in the boxes; false when a box was refused (its message shown,
+    // the plot as it was).
+    bool Cmd_draw_Click();
+    void Cmd_save_picture_Click();
+    void Cmd_save_data_Click();
+    void Chk_curve_Click(int index);
+
+    // The data as velmora-calc --sweep prints it for the drawn range.
+    QByteArray Csv_bytes() const;
+    // The read-out of the drawn point nearest `pressure` (log scale), in the read-out label.
+    void Read_at_pressure(double pressure);
+    // Where a pressure and a mean free path are drawn, in the chart view's coordinates.
+    QPoint View_position(double pressure, double path) const;
+    const std::vector<SweepRow>& Rows() const { return rows_; }
+    const std::array<RegimeBoundary, 3>& Boundaries() const { return boundaries_; }
+
+    std::array<QLineEdit*, 3> Txt_range{};  // from, to, points
+    std::array<QCheckBox*, 2> Chk_curve{};  // mean free time, collision frequency
+    QLabel* Lbl_unit_range = nullptr;
+    QPushButton* Cmd_draw = nullptr;
+    QPushButton* Cmd_save_picture = nullptr;
+    QPushButton* Cmd_save_data = nullptr;
+    QChartView* Chart_view = nullptr;
+    QLabel* Lbl_readout = nullptr;
+    QLabel* Lbl_boundary = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Layout (frm_plot_layout.cpp).
+    void Build_controls();
+    QString Unit_text() const;
+    // Series (frm_plot_series.cpp).
+    void Draw();
+    void Add_bands(double y_low, double y_high);
+    void Place_labels();
+    bool Refuse(int box, const char* text, const char* title);
+    // Read-out (frm_plot_readout.cpp).
+    void Show_boundaries();
+
+    const GasTable& table_;
+    CalcRequest request_;
+    Calculation calculated_;
+    std::vector<SweepRow> rows_;     // the drawn points, in sweep order
+    std::vector<double> pressures_;  // their pressures as numbers
+    std::array<RegimeBoundary, 3> boundaries_{};
+    QChart* chart_ = nullptr;
+    QLineSeries* path_series_ = nullptr;  // the mean free path, which every tag is placed by
+    // Texts drawn on the plot area, placed again whenever it changes.
+    struct Tag {
+        QGraphicsSimpleTextItem* item;
+        double pressure, path;  // the anchor, in the values of the mean free path's axes
+        bool centred_below;     // a band's label; else a mark's value, rising along it
+    };
+    std::vector<Tag> tags_;
+    QString last_picture_path_;
+    QString last_data_path_;
+};
+
+}  // namespace velmora

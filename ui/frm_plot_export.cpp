@@ -1,0 +1,80 @@
+// Saving the plot: the picture as PNG or SVG, the data as the CSV of velmora-calc --sweep,
+// each through the Save dialog and written whole or not at all.
+#include <QBuffer>
+#include <QChartView>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgGenerator>
+
+#include "engine/messages.h"
+#include "settings/file_replace.h"
+#include "ui/forms.h"
+#include "ui/frm_plot.h"
+
+namespace velmora {
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+std::optional<QString> Ask_path(QWidget* parent, const QStringList& filters, const char* suffix,
+                                const QString& last) {
+    forms::SaveRequest request;
+    request.filters = filters;
+    request.filter_index = 1;
+    request.default_suffix = QString::fromLatin1(suffix);
+    request.confirm_overwrite = true;
+    request.initial_path = last;
+    return forms::Platform().save_dialog(parent, request);
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    if (const auto failure = Replace_file(path, bytes))
+        forms::Show_msg(*failure, U(msg::kTitleError), MsgIcon::Error);
+}
+
+}  // namespace
+
+QByteArray FrmPlot::Csv_bytes() const {
+    if (rows_.empty()) return {};
+    std::string csv = Sweep_csv_header(request_, rows_.front().calculation) + '\n';
+    for (const SweepRow& row : rows_) csv += Sweep_csv_row(request_, row) + '\n';
+    return QByteArray::fromStdString(csv);
+}
+
+void FrmPlot::Cmd_save_picture_Click() {
+    const auto path =
+        Ask_path(this, {U("PNG画像(*.png)"), U("SVG画像(*.svg)")}, "png", last_picture_path_);
+    if (!path) return;
+    last_picture_path_ = *path;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (path->endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(Chart_view->size());
+        svg.setViewBox(QRect(QPoint(0, 0), Chart_view->size()));
+        svg.setTitle(windowTitle());
+        QPainter painter(&svg);
+        Chart_view->render(&painter);
+        painter.end();
+    } else {
+        Chart_view->grab().save(&buffer, "PNG");
+    }
+    buffer.close();
+    if (bytes.isEmpty()) {
+        forms::Show_msg(U("画像を作成できませんでした。"), U(msg::kTitleError), MsgIcon::Error);
+        return;
+    }
+    Write(*path, bytes);
+}
+
+void FrmPlot::Cmd_save_data_Click() {
+    const auto path = Ask_path(this, {U("CSV(*.csv)"), U("すべて(*.*)")}, "csv", last_data_path_);
+    if (!path) return;
+    last_data_path_ = *path;
+    Write(*path, Csv_bytes());
+}
+
+}  // namespace velmora

@@ -1,0 +1,159 @@
+// The plot window's controls: the range boxes, the curve switches, the chart, the read-out and
+// the boundary pressures; and showing a calculation over its default range.
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/conditions.h"
+#include "engine/number_text.h"
+#include "ui/forms.h"
+#include "ui/frm_plot.h"
+#include "velmora_version.h"
+
+namespace velmora {
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The pressure box's bounds, in the unit as entered.
+constexpr double kLowest = 1e-6;
+constexpr double kHighest = 1e6;
+constexpr int kDefaultPoints = 121;  // ten to a decade over the twelve decades
+
+QString Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return QString::fromLatin1(text);
+}
+
+}  // namespace
+
+FrmPlot::FrmPlot(const GasTable& table, QWidget* parent)
+    : QWidget(parent, Qt::Window), table_(table) {
+    setObjectName(QStringLiteral("frm_plot"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Build_controls();
+}
+
+FrmPlot::~FrmPlot() = default;
+
+void FrmPlot::Build_controls() {
+    setFont(forms::Form_font());
+    auto* page = new QVBoxLayout(this);
+
+    auto* range = new QHBoxLayout;
+    auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        forms::Set_caption(l, caption);
+        return l;
+    };
+    auto box = [this](int index, const char* spoken, int width_chars) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("Txt_range_%1").arg(index));
+        e->setAccessibleName(U(spoken));
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
+        connect(e, &QLineEdit::returnPressed, this, [this] { Cmd_draw_Click(); });
+        Txt_range[index] = e;
+        return e;
+    };
+    QLabel* from_label = label("Lbl_range", U("圧力の範囲："));
+    range->addWidget(from_label);
+    range->addWidget(box(0, "圧力の下限", 11));
+    range->addWidget(label("Lbl_range_to", U("～")));
+    range->addWidget(box(1, "圧力の上限", 11));
+    Lbl_unit_range = label("Lbl_unit_range", QString());
+    range->addWidget(Lbl_unit_range);
+    range->addSpacing(16);
+    QLabel* points_label = label("Lbl_points", U("点数："));
+    range->addWidget(points_label);
+    range->addWidget(box(2, "点数", 6));
+    from_label->setBuddy(Txt_range[0]);
+    points_label->setBuddy(Txt_range[2]);
+    Cmd_draw = new QPushButton(this);
+    Cmd_draw->setObjectName(QStringLiteral("Cmd_draw"));
+    forms::Set_caption(Cmd_draw, U("描画"));
+    connect(Cmd_draw, &QPushButton::clicked, this, [this] { Cmd_draw_Click(); });
+    range->addWidget(Cmd_draw);
+    range->addStretch(1);
+    page->addLayout(range);
+
+    auto* curves = new QHBoxLayout;
+    const char* const curve_captions[2] = {"平均自由時間", "衝突周波数"};
+    for (int i = 0; i < 2; ++i) {
+        Chk_curve[i] = new QCheckBox(this);
+        Chk_curve[i]->setObjectName(QStringLiteral("Chk_curve_%1").arg(i));
+        forms::Set_caption(Chk_curve[i], U(curve_captions[i]));
+        connect(Chk_curve[i], &QCheckBox::clicked, this, [this, i] { Chk_curve_Click(i); });
+        curves->addWidget(Chk_curve[i]);
+    }
+    curves->addStretch(1);
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        forms::Set_caption(b, U(caption));
+        return b;
+    };
+    Cmd_save_picture = button("Cmd_save_picture", "画像の保存...");
+    Cmd_save_data = button("Cmd_save_data", "データの保存...");
+    connect(Cmd_save_picture, &QPushButton::clicked, this, &FrmPlot::Cmd_save_picture_Click);
+    connect(Cmd_save_data, &QPushButton::clicked, this, &FrmPlot::Cmd_save_data_Click);
+    curves->addWidget(Cmd_save_picture);
+    curves->addWidget(Cmd_save_data);
+    page->addLayout(curves);
+
+    chart_ = new QChart;
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->legend()->setFont(forms::Form_font());
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    Chart_view = new QChartView(chart_, this);
+    Chart_view->setObjectName(QStringLiteral("Chart_view"));
+    Chart_view->setRenderHint(QPainter::Antialiasing);
+    Chart_view->setMinimumSize(900, 540);
+    Chart_view->setMouseTracking(true);
+    Chart_view->viewport()->setMouseTracking(true);
+    Chart_view->viewport()->installEventFilter(this);
+    page->addWidget(Chart_view, 1);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { Place_labels(); });
+
+    Lbl_readout = label("Lbl_readout", U("圧力 -"));
+    Lbl_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page->addWidget(Lbl_readout);
+    Lbl_boundary = label("Lbl_boundary", QString());
+    Lbl_boundary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page->addWidget(Lbl_boundary);
+}
+
+QString FrmPlot::Unit_text() const {
+    const int u = request_.Unit_prs;
+    return u >= 0 && u < static_cast<int>(Prs_unit_label.size()) ? U(Prs_unit_label[u]) : QString();
+}
+
+bool FrmPlot::Show_calculation(const CalcRequest& request) {
+    const CalcOutcome outcome = Calculate(table_, request);
+    if (!outcome.ok()) {
+        forms::Show_msg(outcome.rejection().message);
+        return false;
+    }
+    request_ = request;
+    calculated_ = outcome.calculation();
+    const std::string& name = table_.records[static_cast<size_t>(request.gas_a)].Gas_name;
+    setWindowTitle(U(kAppTitle) + U(" - グラフ - ") + QString::fromStdString(name));
+    forms::Set_caption(Lbl_unit_range, Unit_text());
+    // Six decades on each side of the calculated pressure, as typed, within the box's range.
+    const double p = Parse_float(request.input.text[kBoxPressure]).value;
+    Txt_range[0]->setText(Number(std::max(kLowest, p * 1e-6)));
+    Txt_range[1]->setText(Number(std::min(kHighest, p * 1e6)));
+    Txt_range[2]->setText(QString::number(kDefaultPoints));
+    Show_boundaries();
+    return Cmd_draw_Click();
+}
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+// Reading the plot: the values of the drawn point under the pointer, and the pressures where
+// the flow regime changes.
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "engine/display_format.h"
+#include "ui/forms.h"
+#include "ui/frm_plot.h"
+
+namespace velmora {
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Shown(float v) { return QString::fromStdString(Format_result(v)); }
+
+}  // namespace
+
+bool FrmPlot::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Chart_view->viewport() && event->type() == QEvent::MouseMove &&
+        path_series_ != nullptr) {
+        const QPointF at = chart_->mapFromScene(
+            Chart_view->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        if (chart_->plotArea().contains(at))
+            Read_at_pressure(chart_->mapToValue(at, path_series_).x());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QPoint FrmPlot::View_position(double pressure, double path) const {
+    if (path_series_ == nullptr) return {};
+    const QPointF at = chart_->mapToPosition(QPointF(pressure, path), path_series_);
+    return Chart_view->mapFromScene(chart_->mapToScene(at));
+}
+
+void FrmPlot::Read_at_pressure(double pressure) {
+    if (rows_.empty() || !(pressure > 0)) return;
+    // The drawn point nearest on the log scale: its values are those Calculate gives for
+    // its pressure text.
+    size_t best = 0;
+    for (size_t i = 1; i < pressures_.size(); ++i) {
+        if (std::fabs(std::log(pressures_[i] / pressure)) <
+            std::fabs(std::log(pressures_[best] / pressure)))
+            best = i;
+    }
+    const SweepRow& row = rows_[best];
+    const CalcResult& r = row.calculation.output.result;
+    QString text = U("圧力 ") + QString::fromStdString(row.pressure_text) + QLatin1Char(' ') +
+                   Unit_text() + U("　平均自由行程 ") + Shown(r.Rslt_path) +
+                   U(" m　平均自由時間 ") + Shown(r.Rslt_mft) + U(" s　衝突周波数 ") +
+                   Shown(r.Rslt_colfrq) + U(" 1/s");
+    if (request_.knudsen_on && row.calculation.output.regime) {
+        text += U("　クヌーセン数 ") + Shown(r.Rslt_kn) + U(" (") +
+                U(Regime_word(*row.calculation.output.regime)) + U(")");
+    }
+    Lbl_readout->setText(text);
+}
+
+void FrmPlot::Show_boundaries() {
+    if (!request_.knudsen_on) {
+        Lbl_boundary->hide();
+        return;
+    }
+    boundaries_ =
+        Boundary_pressures(calculated_.cndt, calculated_.output.result.Rslt_kn, request_.Unit_prs);
+    QString text = U("流れの領域が変わる圧力 (") + Unit_text() + U(")：");
+    for (const RegimeBoundary& b : boundaries_)
+        text += U("　") + QString::fromStdString(Boundary_line(b));
+    forms::Set_caption(Lbl_boundary, text);
+    Lbl_boundary->show();
+}
+
+}  // namespace velmora
