@@ -11,6 +11,7 @@
 #include "engine/messages.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
+#include "ui/frm_plot.h"
 
 namespace velmora {
 
@@ -48,6 +49,8 @@ bool FrmMain::Ask_db() {
 }
 
 void FrmMain::Lock_ctrl() {
+    // The plot calculates too; it goes with the results.
+    if (plot_) plot_->close();
     Clear_all();
     Cmd_calc->setEnabled(false);
     Cmd_clear->setEnabled(false);

@@ -122,6 +122,7 @@ void FrmPlot::Build_controls() {
     Chart_view->viewport()->installEventFilter(this);
     page->addWidget(Chart_view, 1);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { Place_labels(); });
+    forms::Show_focus_always(this);
 
     Lbl_readout = label("Lbl_readout", U("圧力 -"));
     Lbl_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -47,7 +47,8 @@ QLogValueAxis* Log_axis(const QString& title, double lo, double hi, bool horizon
     const bool wide = horizontal && std::log10(hi / lo) > 8.0;
     axis->setBase(wide ? 100.0 : 10.0);
     axis->setMinorTickCount(wide ? 1 : -1);  // the decade between labels, or the nine of one
-    axis->setRange(lo, hi);
+    // A hair wider, so that a label on an end, a power of the base, is not lost to rounding.
+    axis->setRange(lo * (1 - 1e-9), hi * (1 + 1e-9));
     axis->setLabelFormat(QStringLiteral("%.0E"));
     axis->setTitleText(title);
     axis->setTitleFont(forms::Form_font());

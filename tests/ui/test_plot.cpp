@@ -235,6 +235,22 @@ TEST_F(Plot, FollowsEachLaterCalculationAndClosesWithTheMainWindow) {
     EXPECT_TRUE(watched.isNull());
 }
 
+// The lock takes the plot away with the results: it would calculate from a database that
+// has changed on disk.
+TEST_F(Plot, TheLockClosesThePlot) {
+    FrmMain& w = Start_calculated(kKnudsenTorr);
+    QPointer<FrmPlot> p(Open(w));
+    ASSERT_TRUE(p);
+    Touch_db(10);
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Expect_message(msg::kDbUpdated, msg::kTitleRestart, MsgIcon::Warning);
+    EXPECT_FALSE(p && p->isVisible());
+    EXPECT_FALSE(w.mcalc_graph->isEnabled());
+    QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.Plot(), nullptr);
+}
+
 TEST_F(Plot, WithoutTheKnudsenItemThereAreNoBandsAndNoBoundaries) {
     FrmMain& w = Start_calculated("[QTR]\r\nUnitPressure=0\r\n", "100");
     FrmPlot* p = Open(w);
