@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/conditions.h"
 #include "engine/number_text.h"
@@ -27,11 +26,8 @@ constexpr double kLowest = 1e-6;
 constexpr double kHighest = 1e6;
 constexpr int kDefaultPoints = 121;  // ten to a decade over the twelve decades
 
-QString Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return QString::fromLatin1(text);
-}
+// As the sweep writes a pressure, whatever the C locale's decimal point.
+QString Number(double value) { return QString::number(value, 'g', 6); }
 
 }  // namespace
 

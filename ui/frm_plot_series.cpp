@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/display_format.h"
 #include "engine/messages.h"
@@ -123,8 +122,7 @@ bool FrmPlot::Cmd_draw_Click() {
     }
     rows_ = std::move(rows);
     pressures_.clear();
-    for (const SweepRow& row : rows_)
-        pressures_.push_back(std::strtod(row.pressure_text.c_str(), nullptr));
+    for (const SweepRow& row : rows_) pressures_.push_back(Parse_double(row.pressure_text).value);
     Draw();
     return true;
 }
