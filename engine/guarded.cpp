@@ -1,51 +1,16 @@
 #include "engine/guarded.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/failure.h"
 #include "engine/messages.h"
 
-namespace velmora {
+namespace velmora::guard {
 
-namespace {
-
-Num Checked(double v) {
-    if (std::isnan(v)) throw ArithmeticError(msg::kNotANumber);
-    if (std::isinf(v)) throw ArithmeticError(msg::kOverflow);
-    return Num(v);
+void Fail_not_finite(double v) {
+    throw ArithmeticError(std::isnan(v) ? msg::kNotANumber : msg::kOverflow);
 }
+void Fail_overflow() { throw ArithmeticError(msg::kOverflow); }
+void Fail_division_by_zero() { throw ArithmeticError(msg::kDivisionByZero); }
+void Fail_root_of_negative() { throw ArithmeticError(msg::kRootOfNegative); }
+void Fail_power_of_negative() { throw ArithmeticError(msg::kPowerOfNegative); }
 
-}  // namespace
-
-Num operator+(Num a, Num b) { return Checked(a.v_ + b.v_); }
-Num operator-(Num a, Num b) { return Checked(a.v_ - b.v_); }
-Num operator*(Num a, Num b) { return Checked(a.v_ * b.v_); }
-
-Num operator/(Num a, Num b) {
-    if (b.v_ == 0.0) throw ArithmeticError(msg::kDivisionByZero);
-    return Checked(a.v_ / b.v_);
-}
-
-Num Sqrt(Num x) {
-    if (x.value() < 0.0) throw ArithmeticError(msg::kRootOfNegative);
-    return Checked(std::sqrt(x.value()));
-}
-
-Num Exp(Num x) { return Checked(std::exp(x.value())); }
-
-Num Pow(Num base, Num exponent) {
-    const double b = base.value();
-    const double e = exponent.value();
-    if (b < 0.0 && std::trunc(e) != e) throw ArithmeticError(msg::kPowerOfNegative);
-    if (b == 0.0 && e < 0.0) throw ArithmeticError(msg::kDivisionByZero);
-    return Checked(std::pow(b, e));
-}
-
-float Round32(Num x) {
-    const float f = static_cast<float>(x.value());  // round to nearest, ties to even
-    if (std::isinf(f)) throw ArithmeticError(msg::kOverflow);
-    return f;
-}
-
-}  // namespace velmora
+}  // namespace velmora::guard

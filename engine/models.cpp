@@ -1,5 +1,7 @@
 #include "engine/models.h"
 
+#include <cmath>
+
 #include "engine/guarded.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
@@ -18,13 +20,25 @@ constexpr double kA = F32(1.16145f), kB = F32(0.14874f), kC = F32(0.52487f);
 constexpr double kD = F32(0.77320f), kE = F32(2.16178f), kF = F32(2.43787f);
 constexpr double kChapmanEnskog = 2.669e-6;
 
+// The root of pi N_A: a constant, taken once.
+const double kRootPiAvogadro = std::sqrt(kPiAvogadro);
+
 // The root of 0.001 M k T; divided by the root of pi N_A it is sqrt(m k T / pi) for the
 // molecular mass m. The two roots are taken apart and divided last, in the written order.
 Num Root_mkT(double M, float T) { return Sqrt(Num(kGramToKg) * M * kBoltzmann * F32(T)); }
 
+// Chapman-Enskog viscosity for a molar mass already taken from the row.
+float Vis_lj(const GasRecord& gas, double M, float T) {
+    const Num t_star = Num(F32(T)) / F32(gas.Lj_epsk);
+    const float omega = Round32(Num(kA) * Pow(t_star, -kB) + Num(kC) * Exp(-(Num(kD) * t_star)) +
+                                Num(kE) * Exp(-(Num(kF) * t_star)));
+    const Num sigma = F32(gas.Lj_sigma);
+    return Round32(Num(kChapmanEnskog) * Sqrt(Num(M) * F32(T)) / (sigma * sigma * F32(omega)));
+}
+
 // The diameter of the hard sphere whose viscosity at T is mu.
 float Equivalent_diameter(double M, float T, float mu) {
-    const float q = Round32(Num(5) / (Num(16) * F32(mu)) * Root_mkT(M, T) / Sqrt(kPiAvogadro));
+    const float q = Round32(Num(5) / (Num(16) * F32(mu)) * Root_mkT(M, T) / kRootPiAvogadro);
     return Round32(Sqrt(F32(q)));
 }
 
@@ -37,7 +51,7 @@ Model Model_of(const GasRecord& gas) {
     return Model::None;
 }
 
-double Molar_mass_number(const MolarMass& m) {
+double Molar_mass_of_text(const MolarMass& m) {
     switch (m.kind) {
         case MolarMass::Kind::Number:
             return m.number;
@@ -62,20 +76,16 @@ Expected<double> Molar_mass_value(const MolarMass& m) {
 }
 
 float Calc_vis_lj(const GasRecord& gas, float T) {
-    const double M = Molar_mass_number(gas.Mol_wt);
-    const Num t_star = Num(F32(T)) / F32(gas.Lj_epsk);
-    const float omega = Round32(Num(kA) * Pow(t_star, -kB) + Num(kC) * Exp(-(Num(kD) * t_star)) +
-                                Num(kE) * Exp(-(Num(kF) * t_star)));
-    const Num sigma = F32(gas.Lj_sigma);
-    return Round32(Num(kChapmanEnskog) * Sqrt(Num(M) * F32(T)) / (sigma * sigma * F32(omega)));
+    return Vis_lj(gas, Molar_mass_number(gas.Mol_wt), T);
 }
 
 Expected<VisDia> Calc_vis_dia(const GasRecord& gas, float T, bool want_viscosity) {
     VisDia out;
     switch (Model_of(gas)) {
         case Model::LennardJones: {
-            out.mu = Calc_vis_lj(gas, T);
-            out.d_eff = Equivalent_diameter(Molar_mass_number(gas.Mol_wt), T, out.mu);
+            const double M = Molar_mass_number(gas.Mol_wt);
+            out.mu = Vis_lj(gas, M, T);
+            out.d_eff = Equivalent_diameter(M, T, out.mu);
             return out;
         }
         case Model::ReferenceViscosity: {
@@ -88,7 +98,7 @@ Expected<VisDia> Calc_vis_dia(const GasRecord& gas, float T, bool want_viscosity
             if (want_viscosity) {
                 const Num d = F32(out.d_eff);
                 const double M = Molar_mass_number(gas.Mol_wt);
-                out.mu = Round32(Num(5) / (Num(16) * d * d) * Root_mkT(M, T) / Sqrt(kPiAvogadro));
+                out.mu = Round32(Num(5) / (Num(16) * d * d) * Root_mkT(M, T) / kRootPiAvogadro);
             }
             return out;
         }

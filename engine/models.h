@@ -16,8 +16,14 @@ enum class Model { LennardJones, ReferenceViscosity, HardSphere, None };
 
 Model Model_of(const GasRecord& gas);
 
-// The molar mass as a number; a text that is no number is an arithmetic failure.
-double Molar_mass_number(const MolarMass& m);
+// The molar mass of a text or of nothing; a text that is no number is an arithmetic failure.
+double Molar_mass_of_text(const MolarMass& m);
+
+// The molar mass as a number; a text that is no number is an arithmetic failure. A number, the
+// usual case, is taken here without a call.
+inline double Molar_mass_number(const MolarMass& m) {
+    return m.kind == MolarMass::Kind::Number ? m.number : Molar_mass_of_text(m);
+}
 // The same for callers outside the engine: the failure as a value.
 Expected<double> Molar_mass_value(const MolarMass& m);
 
