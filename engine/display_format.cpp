@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace velmora {
 
@@ -36,30 +38,107 @@ std::string Exponent_text(int e) {
     return buf;
 }
 
+// The significant digits of |value| (finite, non-zero) to `precision` digits after the first,
+// correctly rounded from the exact binary value, into `digits`; returns the decimal exponent.
+int Scientific_digits(double value, int precision, char* digits) {
+    char buf[160];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                 std::chars_format::scientific, precision);
+    digits[0] = buf[0];
+    std::memcpy(digits + 1, buf + 2, static_cast<size_t>(precision));  // past the point
+    const char* p = buf + 2 + precision + 1;                           // past the 'e'
+    const bool negative = *p++ == '-';
+    int e = 0;
+    for (; p != r.ptr; ++p) e = e * 10 + (*p - '0');
+    return negative ? -e : e;
+}
+
+// The shortest digits that read back as the float |value|, padded with zeros to nine (no float
+// needs more); returns the decimal exponent.
+int Shortest_digits(float value, char* digits) {
+    char buf[32];
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    const char* p = buf;
+    int n = 0;
+    digits[n++] = *p++;
+    if (*p == '.') {
+        for (++p; *p != 'e'; ++p) digits[n++] = *p;
+    }
+    while (n < 9) digits[n++] = '0';
+    const bool negative = *++p == '-';
+    int e = 0;
+    for (++p; p != r.ptr; ++p) e = e * 10 + (*p - '0');
+    return negative ? -e : e;
+}
+
+// Digits six to nine as a number of units of the ninth digit.
+int Tail(const char* d) {
+    return (d[5] - '0') * 1000 + (d[6] - '0') * 100 + (d[7] - '0') * 10 + (d[8] - '0');
+}
+
+char* Copy(char* out, const char* text) {
+    while (*text) *out++ = *text++;
+    return out;
+}
+
 }  // namespace
 
-std::string Format_result(float value) {
-    if (value == 0.0f) return "0.0000E+00";
+char* Format_result_to(char* out, float value) {
+    if (value == 0.0f) return Copy(out, "0.0000E+00");
     // The engine never lets these out; a text of its own keeps them from looking like a number.
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    // 121 digits hold the exact expansion of every float, so the rounding below sees the
-    // true value and a halfway case is recognised as exactly halfway.
-    Decimal d = Digits_of(value, 121);
-    std::string five = d.digits.substr(0, 5);
-    if (d.digits[5] >= '5') {  // at or above half a unit of the fifth digit: away from zero
-        int i = 4;
-        while (i >= 0 && five[i] == '9') five[i--] = '0';
-        if (i >= 0) {
-            ++five[i];
-        } else {
-            five = "10000";
-            ++d.exponent;
+    if (std::isnan(value)) return Copy(out, "NaN");
+    if (std::isinf(value)) return Copy(out, value > 0 ? "Infinity" : "-Infinity");
+    // Whether the exact value lies at or above half a unit of the fifth digit, decided from as
+    // few digits as will do. The shortest digits of a normal float lie within half a unit in
+    // its last place of the exact value, which is at most 2^-24 of a value below 10^(e+1): less
+    // than 60 units of the ninth digit. Digits six to nine farther than that from 5000 tell the
+    // side. Otherwise nine correctly rounded digits lie within half a unit of the ninth digit,
+    // so all but exactly 5000 tell it; then the exact expansion (121 digits hold that of every
+    // float) decides, and an exact halfway value goes up.
+    char d[121];
+    int e = 0;
+    int tail = 5000;
+    if (std::fabs(value) >= std::numeric_limits<float>::min()) {
+        e = Shortest_digits(value, d);
+        tail = Tail(d);
+    }
+    if (tail > 5000 - 60 && tail < 5000 + 60) {
+        e = Scientific_digits(value, 8, d);
+        tail = Tail(d);
+        if (tail == 5000) {
+            e = Scientific_digits(value, 120, d);
+            tail = d[5] >= '5' ? 5001 : 4999;
         }
     }
-    std::string out = value < 0 ? "-" : "";
-    out += five.substr(0, 1) + "." + five.substr(1) + "E" + Exponent_text(d.exponent);
+    const bool up = tail > 5000;
+    if (up) {  // at or above half a unit of the fifth digit: away from zero
+        int i = 4;
+        while (i >= 0 && d[i] == '9') d[i--] = '0';
+        if (i >= 0) {
+            ++d[i];
+        } else {
+            d[0] = '1';
+            ++e;
+        }
+    }
+    if (value < 0) *out++ = '-';
+    *out++ = d[0];
+    *out++ = '.';
+    std::memcpy(out, d + 1, 4);
+    out += 4;
+    *out++ = 'E';
+    *out++ = e < 0 ? '-' : '+';
+    const int a = std::abs(e);
+    if (a >= 100) *out++ = static_cast<char>('0' + a / 100);
+    *out++ = static_cast<char>('0' + a / 10 % 10);
+    *out++ = static_cast<char>('0' + a % 10);
     return out;
+}
+
+std::string Format_result(float value) {
+    char buf[kResultTextMax];
+    return std::string(buf, Format_result_to(buf, value));
 }
 
 std::string Molar_mass_text(double value) {

@@ -10,6 +10,11 @@ namespace velmora {
 // that is not finite, which no calculation gives, reads "NaN", "Infinity" or "-Infinity".
 std::string Format_result(float value);
 
+// The same text written at `out`, which has room for kResultTextMax characters; returns its end.
+// No terminating NUL is written.
+inline constexpr int kResultTextMax = 12;
+char* Format_result_to(char* out, float value);
+
 // The number text of a molar mass: one leading space for a value that is not negative, else
 // "-"; at most 15 significant digits, no trailing zeros, no 0 before the point (" .5"); the
 // exponent form for magnitudes below 1e-4 or from 1e15 (" 1E-05", " 1E+15").
