@@ -89,27 +89,22 @@ char* Format_result_to(char* out, float value) {
     // The engine never lets these out; a text of its own keeps them from looking like a number.
     if (std::isnan(value)) return Copy(out, "NaN");
     if (std::isinf(value)) return Copy(out, value > 0 ? "Infinity" : "-Infinity");
-    // Whether the exact value lies at or above half a unit of the fifth digit, decided from as
-    // few digits as will do. The shortest digits of a normal float lie within half a unit in
-    // its last place of the exact value, which is at most 2^-24 of a value below 10^(e+1): less
-    // than 60 units of the ninth digit. Digits six to nine farther than that from 5000 tell the
-    // side. Otherwise nine correctly rounded digits lie within half a unit of the ninth digit,
-    // so all but exactly 5000 tell it; then the exact expansion (121 digits hold that of every
-    // float) decides, and an exact halfway value goes up.
+    // Whether the exact value lies at or above half a unit of the fifth digit, from as few
+    // digits as will tell. The shortest digits that read back as a normal float come from an
+    // interval of one unit in its last place around the exact value, narrower than one unit of
+    // the sixth digit. Had the halfway point d1..d5 5 of the exact value lain between it and
+    // the shortest digits, the halfway point, six digits, would itself have been the shortest
+    // text; so any tail but 5000 tells the side. A subnormal float has no such interval: nine
+    // correctly rounded digits, within half a unit of the ninth, tell it but at 5000. At 5000
+    // the exact expansion (121 digits hold that of every float) decides; exactly halfway goes
+    // up.
     char d[121];
-    int e = 0;
-    int tail = 5000;
-    if (std::fabs(value) >= std::numeric_limits<float>::min()) {
-        e = Shortest_digits(value, d);
-        tail = Tail(d);
-    }
-    if (tail > 5000 - 60 && tail < 5000 + 60) {
-        e = Scientific_digits(value, 8, d);
-        tail = Tail(d);
-        if (tail == 5000) {
-            e = Scientific_digits(value, 120, d);
-            tail = d[5] >= '5' ? 5001 : 4999;
-        }
+    const bool normal = std::fabs(value) >= std::numeric_limits<float>::min();
+    int e = normal ? Shortest_digits(value, d) : Scientific_digits(value, 8, d);
+    int tail = Tail(d);
+    if (tail == 5000) {
+        e = Scientific_digits(value, 120, d);
+        tail = d[5] >= '5' ? 5001 : 4999;
     }
     const bool up = tail > 5000;
     if (up) {  // at or above half a unit of the fifth digit: away from zero

@@ -2,12 +2,27 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "engine/display_format.h"
 
 using velmora::Format_result;
+using velmora::Format_result_to;
+using velmora::kResultTextMax;
 using velmora::Molar_mass_text;
+
+namespace {
+
+float From_bits(std::uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+}  // namespace
 
 TEST(FormatResult, FiveSignificantDigitsFromTheExactBinaryValue) {
     struct Case {
@@ -32,10 +47,26 @@ TEST(FormatResult, FiveSignificantDigitsFromTheExactBinaryValue) {
         {FLT_MAX, "3.4028E+38"},
         {FLT_TRUE_MIN, "1.4013E-45"},
         {1e-10f, "1.0000E-10"},
+        // The shortest digits that read back as the float are the halfway point "1.00005",
+        // the exact value 1.0000499486923218 lies below it.
+        {1.00005f, "1.0000E+00"},
+        {-1.00015f, "-1.0001E+00"},
+        // Subnormal: nine correctly rounded digits end in 5000, the exact value is below.
+        {From_bits(0x00002b05), "1.5432E-41"},
+        {-FLT_TRUE_MIN, "-1.4013E-45"},
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
         {-std::numeric_limits<float>::infinity(), "-Infinity"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Format_result(c.value), c.text) << c.value;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Format_result(c.value), c.text) << c.value;
+        // Into a caller's buffer: the same text, nothing written past it.
+        char buf[kResultTextMax + 1];
+        std::memset(buf, '#', sizeof buf);
+        char* end = Format_result_to(buf, c.value);
+        EXPECT_EQ(std::string(buf, end), c.text) << c.value;
+        EXPECT_EQ(end[0], '#') << c.value;
+        EXPECT_EQ(buf[kResultTextMax], '#') << c.value;
+    }
 }
 
 TEST(MolarMassText, LikeTheNumberTextOfTheLabel) {
