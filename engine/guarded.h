@@ -17,7 +17,7 @@ namespace guard {
 [[noreturn, gnu::cold, gnu::noinline]] void Fail_power_of_negative();
 
 inline double Checked(double v) {
-    if (__builtin_expect(!std::isfinite(v), 0)) Fail_not_finite(v);
+    if (!std::isfinite(v)) Fail_not_finite(v);
     return v;
 }
 }  // namespace guard
@@ -59,7 +59,7 @@ inline Num Pow(Num base, Num exponent) {
 // The nearest 32-bit float; beyond the float range it is the overflow failure.
 inline float Round32(Num x) {
     const float f = static_cast<float>(x.value());  // round to nearest, ties to even
-    if (__builtin_expect(std::isinf(f), 0)) guard::Fail_overflow();
+    if (std::isinf(f)) guard::Fail_overflow();
     return f;
 }
 
