@@ -4,11 +4,13 @@
 // mark, three molecules) when the resources are not built in.
 #include "ui/pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLatin1String>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <iterator>
 
 namespace velmora {
 
@@ -89,20 +91,7 @@ QString Resource(const char* stem, const char* suffix) {
     return QStringLiteral(":/icons/") + QLatin1String(stem) + QLatin1String(suffix);
 }
 
-// The SVG original, or a null icon when Qt cannot draw it: without the SVG plug-ins QIcon
-// takes the file all the same and hands back empty pixmaps.
-QIcon Svg_picture(const char* stem) {
-    QIcon icon(Resource(stem, ".svg"));
-    if (icon.isNull() || icon.pixmap(QSize(16, 16)).isNull()) return QIcon();
-    return icon;
-}
-
-}  // namespace
-
-QIcon Toolbar_picture(Picture picture) {
-    static const char* const kStems[] = {"save", "calculate", "clear", "database", "help"};
-    const char* stem = kStems[static_cast<int>(picture) - 1];
-    if (QIcon svg = Svg_picture(stem); !svg.isNull()) return svg;
+QIcon Drawn_toolbar_picture(Picture picture, const char* stem) {
     if (QFile::exists(Resource(stem, ".png"))) return QIcon(Resource(stem, ".png"));
     QPixmap pix = Canvas(16);
     QPainter p(&pix);
@@ -127,8 +116,7 @@ QIcon Toolbar_picture(Picture picture) {
     return QIcon(pix);
 }
 
-QIcon Window_picture() {
-    if (QIcon svg = Svg_picture("velmora"); !svg.isNull()) return svg;
+QIcon Drawn_window_picture() {
     if (QFile::exists(Resource("velmora", ".png"))) {
         QIcon icon;
         for (const char* file :
@@ -150,5 +138,54 @@ QIcon Window_picture() {
     p.end();
     return QIcon(pix);
 }
+
+constexpr const char* kStems[] = {"save", "calculate", "clear", "database", "help"};
+
+// Every picture is made once and shared by the toolbar, the menus and the window, so each is
+// parsed once and each of its sizes drawn once; the icons hold their drawings until the
+// application ends.
+struct Pictures {
+    QIcon toolbar[std::size(kStems)];
+    QIcon window;
+};
+
+Pictures Make_pictures() {
+    Pictures made;
+    // Without the SVG plug-ins QIcon takes the file all the same and hands back empty pixmaps.
+    // One drawing of the first picture tells, and the toolbar shows that drawing.
+    QIcon first(Resource(kStems[0], ".svg"));
+    const bool svg = !first.isNull() && !first.pixmap(QSize(16, 16)).isNull();
+    for (size_t i = 0; i < std::size(kStems); ++i) {
+        if (!svg) {
+            made.toolbar[i] = Drawn_toolbar_picture(static_cast<Picture>(i + 1), kStems[i]);
+        } else {
+            made.toolbar[i] = i == 0 ? first : QIcon(Resource(kStems[i], ".svg"));
+        }
+    }
+    made.window = svg ? QIcon(Resource("velmora", ".svg")) : Drawn_window_picture();
+    return made;
+}
+
+Pictures* made_pictures = nullptr;
+
+const Pictures& The_pictures() {
+    if (made_pictures == nullptr) {
+        made_pictures = new Pictures(Make_pictures());
+        // Icons hold pixmaps, which must go before the application does.
+        qAddPostRoutine([] {
+            delete made_pictures;
+            made_pictures = nullptr;
+        });
+    }
+    return *made_pictures;
+}
+
+}  // namespace
+
+QIcon Toolbar_picture(Picture picture) {
+    return The_pictures().toolbar[static_cast<int>(picture) - 1];
+}
+
+QIcon Window_picture() { return The_pictures().window; }
 
 }  // namespace velmora

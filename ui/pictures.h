@@ -1,5 +1,6 @@
 // The pictures of the main window: the five toolbar images and the window icon, as scalable
-// icons so they stay sharp at every scale factor.
+// icons so they stay sharp at every scale factor. Each is made once, at its first use, and
+// shared by every caller (toolbar, menus, window, dialogs).
 #pragma once
 
 #include <QIcon>

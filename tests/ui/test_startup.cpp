@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
+#include <utility>
 
 #include "engine/messages.h"
 #include "tests/ui/ui_fixture.h"
@@ -219,6 +220,19 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
         EXPECT_EQ(sharp.size(), QSize(32, 32)) << i;
     }
     EXPECT_EQ(w.windowIcon().pixmap(QSize(48, 48), 2.0).size(), QSize(96, 96));
+    // Each picture is made once: the menu shows the very icon of its toolbar button, and a
+    // second window takes the pictures the first one made.
+    const std::pair<int, QAction*> shared[] = {{2, w.mfile_save},
+                                               {4, w.mcalc_execution},
+                                               {5, w.mcalc_clear},
+                                               {7, w.mdata_database},
+                                               {9, w.mhelp_help}};
+    for (const auto& [index, action] : shared) {
+        EXPECT_EQ(action->icon().cacheKey(), w.Toolbar_button(index)->icon().cacheKey()) << index;
+    }
+    FrmMain second(state_);
+    EXPECT_EQ(second.Toolbar_button(4)->icon().cacheKey(), w.Toolbar_button(4)->icon().cacheKey());
+    EXPECT_EQ(second.windowIcon().cacheKey(), w.windowIcon().cacheKey());
     // The layout's font is drawn with a Japanese font of the same metrics.
     const QString family = QFontInfo(w.Lbl_prs->font()).family();
     EXPECT_TRUE(family == "IPAPGothic" || family == "Noto Sans CJK JP") << family.toStdString();
