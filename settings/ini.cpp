@@ -19,8 +19,8 @@ const QString kSection = QString::fromLatin1(kIniSection);
 QString Key(int i) { return QString::fromLatin1(kIniKeys[i]); }
 
 // Reads key `i` into its setting or onto the window; false on a failure that stops reading.
-bool Read_key(int i, const QString& ini_path, Settings& settings, WindowPosition& window) {
-    const QString text = Cut_null(Profile_read(ini_path, kSection, Key(i)));
+bool Read_key(int i, const QByteArray& file, Settings& settings, WindowPosition& window) {
+    const QString text = Cut_null(Profile_value_of(file, kSection, Key(i)));
     const NumberTextD number = Leading_number(text.toStdString());
     if (number.overflow) return false;
     if (i < kSettingKeys) {
@@ -48,8 +48,10 @@ Message Error_message(std::string text) { return Message{msg::kTitleError, std::
 }  // namespace
 
 void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& window) {
+    // One reading serves all nine keys: nothing else writes the file while the program starts.
+    const QByteArray file = Profile_file(ini_path);
     for (int i = 0; i < static_cast<int>(kIniKeys.size()); ++i) {
-        if (!Read_key(i, ini_path, settings, window)) {
+        if (!Read_key(i, file, settings, window)) {
             window.Move_left_twips(kFallbackEdge);
             window.Move_top_twips(kFallbackEdge);
             return;

@@ -31,9 +31,17 @@ bool Holds_line_break(const QString& text) {
 }  // namespace
 
 QString Profile_read(const QString& path, const QString& section, const QString& key) {
+    return Profile_value_of(Profile_file(path), section, key);
+}
+
+QByteArray Profile_file(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    QString value = Profile_value(file.readAll(), section, key);
+    return file.readAll();
+}
+
+QString Profile_value_of(const QByteArray& file, const QString& section, const QString& key) {
+    QString value = Profile_value(file, section, key);
     if (value.size() > kMaxValue) {
         qsizetype keep = kMaxValue;
         if (value[keep - 1].isHighSurrogate()) --keep;  // never half a character

@@ -1,6 +1,7 @@
 // The profile (ini) file reader and writer of the settings file, and Cut_null.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,6 +12,13 @@ namespace velmora {
 // first "=", blanks trimmed and one pair of enclosing quotes removed, at most 49 characters.
 // The empty text when the file, the section or the key is missing.
 QString Profile_read(const QString& path, const QString& section, const QString& key);
+
+// The whole settings file, read once for looking up several keys with Profile_value_of; the
+// empty text when it is missing or cannot be read.
+QByteArray Profile_file(const QString& path);
+
+// The value of `key` in `section` of a file read with Profile_file, by Profile_read's rules.
+QString Profile_value_of(const QByteArray& file, const QString& section, const QString& key);
 
 // Sets `key` in `section` to `value`: an existing key's line in place, a missing key after
 // the last key of its section, a missing section at the end of the file, a missing file
