@@ -80,6 +80,28 @@ TEST(DbFileTime, KeepsTheFileSystemsFullPrecision) {
               read->time_since_epoch());
 }
 
+// The time from the one stat call is the standard library's own reading of the file, also for
+// times before 1970 (negative seconds with a positive fraction) and far ahead, and through a
+// symbolic link (the target's time).
+TEST(DbFileTime, SameAsTheStandardLibrarysReadingAtEveryTime) {
+    using namespace std::chrono;
+    const DbTime unix_epoch = std::filesystem::file_time_type::clock::now() -
+                              duration_cast<std::filesystem::file_time_type::duration>(
+                                  system_clock::now().time_since_epoch());
+    const DbTime times[] = {
+        Some_time(), floor<seconds>(unix_epoch) - hours(24 * 365 * 30) + nanoseconds(987654321),
+        floor<seconds>(unix_epoch) + hours(24 * 365 * 100) + nanoseconds(1)};
+    DbFolder folder;
+    const std::string path = folder.Write("x");
+    const std::string link = folder.Path("link.csv");
+    std::filesystem::create_symlink(path, link);
+    for (const DbTime when : times) {
+        std::filesystem::last_write_time(path, when);
+        EXPECT_EQ(Db_file_time(path), std::filesystem::last_write_time(path));
+        EXPECT_EQ(Db_file_time(link), std::filesystem::last_write_time(path));
+    }
+}
+
 TEST(DbFileTime, NothingForAMissingFileOrAFolder) {
     DbFolder folder;
     EXPECT_FALSE(Db_file_time(folder.Path("absent.csv")).has_value());
