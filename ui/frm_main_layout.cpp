@@ -16,6 +16,7 @@
 #include "engine/captions.h"
 #include "ui/box_style.h"
 #include "ui/forms.h"
+#include "ui/frame_style.h"
 #include "ui/frm_main.h"
 #include "ui/pictures.h"
 #include "velmora_version.h"
@@ -46,6 +47,7 @@ QGroupBox* Make_frame(QWidget* parent, const char* name, const char* caption, do
                       double top, double width, double height) {
     auto* frame = Place(new QGroupBox(U(caption), parent), name, left, top, width, height);
     frame->setAccessibleName(forms::Spoken(U(caption)));
+    frame->setStyle(Frame_style());  // a box's repaint redraws its frame from kept pixels
     return frame;
 }
 
