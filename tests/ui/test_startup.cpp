@@ -236,6 +236,9 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
     // The layout's font is drawn with a Japanese font of the same metrics.
     const QString family = QFontInfo(w.Lbl_prs->font()).family();
     EXPECT_TRUE(family == "IPAPGothic" || family == "Noto Sans CJK JP") << family.toStdString();
+    // The fonts ask for that installed family by name, so no fallback fonts are gathered.
+    EXPECT_EQ(w.Lbl_prs->font().family(), family);
+    EXPECT_EQ(w.Cmd_calc->font().family(), family);
     EXPECT_DOUBLE_EQ(w.Cmd_calc->font().pointSizeF(), 11.25);
     // The client area is 7800 x 5175 twips under the menu bar.
     EXPECT_EQ(w.centralWidget()->size(), QSize(520, 345));
