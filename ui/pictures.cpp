@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QIconEngine>
 #include <QLatin1String>
 #include <QPainter>
 #include <QPainterPath>
@@ -139,6 +140,33 @@ QIcon Drawn_window_picture() {
     return QIcon(pix);
 }
 
+// The window icon hands the window system the sizes it shows icons at, drawn from the
+// original; asked for no sizes, the window system would draw it at 16, 32, 64 and 128 pixels
+// before the window first shows. Any other size is drawn from the original when asked for.
+class WindowIconEngine : public QIconEngine {
+  public:
+    explicit WindowIconEngine(const QIcon& original) : original_(original) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        original_.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return original_.pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return original_.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+    QIconEngine* clone() const override { return new WindowIconEngine(original_); }
+    QString key() const override { return QStringLiteral("velmora-window"); }
+
+  private:
+    QIcon original_;
+};
+
 constexpr const char* kStems[] = {"save", "calculate", "clear", "database", "help"};
 
 // Every picture is made once and shared by the toolbar, the menus and the window, so each is
@@ -162,7 +190,8 @@ Pictures Make_pictures() {
             made.toolbar[i] = i == 0 ? first : QIcon(Resource(kStems[i], ".svg"));
         }
     }
-    made.window = svg ? QIcon(Resource("velmora", ".svg")) : Drawn_window_picture();
+    made.window = svg ? QIcon(new WindowIconEngine(QIcon(Resource("velmora", ".svg"))))
+                      : Drawn_window_picture();
     return made;
 }
 
