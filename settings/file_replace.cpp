@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -118,13 +119,16 @@ std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes
 
 void Remove_stale_replacements(const QString& path) {
     const QFileInfo target(path);
-    QDir dir = target.dir();
     const QString prefix = QLatin1Char('.') + target.fileName() + kMark;
-    const QStringList stale =
-        dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : stale) {
-        if (name.startsWith(prefix)) dir.remove(name);
+    // The folder's names compared with the prefix: a wildcard filter would compile a regular
+    // expression on every start.
+    QStringList stale;
+    QDirIterator names(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (names.hasNext()) {
+        names.next();
+        if (names.fileName().startsWith(prefix)) stale.append(names.filePath());
     }
+    for (const QString& name : stale) QFile::remove(name);
 }
 
 }  // namespace velmora
