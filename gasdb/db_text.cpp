@@ -1,10 +1,13 @@
 // Whole-file reading and the UTF-8 / CP932 decision for the database text.
 #include "gasdb/db_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArrayView>
 #include <QStringDecoder>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
 
 namespace velmora {
 
@@ -14,15 +17,28 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 }  // namespace
 
+// Plain reads into the string: a file stream would set up the C++ locale's facets on the first
+// start of the program for the one file it reads.
 std::optional<std::string> Read_whole_file(const std::string& path_utf8) {
-    std::ifstream in(std::filesystem::u8path(path_utf8), std::ios::binary);
-    if (!in) return std::nullopt;
+    const int fd = ::open(path_utf8.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
     std::string bytes;
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        bytes.append(block, static_cast<std::size_t>(in.gcount()));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     }
-    if (in.bad()) return std::nullopt;
+    char block[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;  // a folder in the file's place ends here too
+        }
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
     return bytes;
 }
 
