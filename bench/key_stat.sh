@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Counts the file-system calls of keys typed into a condition box. The program runs in an Xvfb
 # of its own; once its window is up and the pressure box has the focus, strace attaches to
-# every thread, KEYS digits are typed (xdotool) after one uncounted key, and the calls made while typing are counted
-# per key and listed by call and path.
+# every thread, KEYS digits are typed (xdotool) after one uncounted key, and the calls made
+# while typing are counted per key and listed by call and path.
 #   bench/key_stat.sh build/app/velmora [KEYS]
+# KEY_STAT_STRACE_ARGS=-k adds each call's stack; KEY_STAT_KEEP=FILE keeps the whole trace.
 set -euo pipefail
 program=$(realpath "${1:?usage: key_stat.sh PATH/TO/velmora [KEYS]}")
 keys=${2:-40}
@@ -16,7 +17,8 @@ app="" tracer="" xvfb=""
 cleanup() {
   for pid in $tracer $app $xvfb; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  [ -n "${KEY_STAT_KEEP:-}" ] && cp "$work/trace" "$KEY_STAT_KEEP"; rm -rf "$work"
+  if [ -n "${KEY_STAT_KEEP:-}" ] && [ -f "$work/trace" ]; then cp "$work/trace" "$KEY_STAT_KEEP"; fi
+  rm -rf "$work"
 }
 trap cleanup EXIT
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
