@@ -6,10 +6,12 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QVersionNumber>
 #include <algorithm>
 
 namespace velmora {
@@ -22,7 +24,10 @@ constexpr int kTitleGap = 3;
 class FrameStyle : public QProxyStyle {
   public:
     explicit FrameStyle(const QString& base) : QProxyStyle(base) {
-        if (base.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
+        // The drawing below is Qt 6.4's; another version's Fusion draws its frames itself.
+        const QVersionNumber qt = QLibraryInfo::version();
+        if (base.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 &&
+            qt.majorVersion() == 6 && qt.minorVersion() == 4) {
             picture_ = QPixmap(
                 QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
         }

@@ -6,10 +6,10 @@ class QStyle;
 
 namespace velmora {
 
-// One style for every frame of the process, made at the first call and owned by the
-// application. Qt 6.4's Fusion style loads its frame picture by file name on every paint, and
-// that lookup turns the picture's time into local time, which makes the C library look at the
-// zone file again (TZ unset): once per frame and repaint, so once per key typed into a box.
+// One style for every frame of the process, made at the first call and kept until the
+// application ends. Qt 6.4's Fusion style loads its frame picture by file name on every paint,
+// and that lookup turns the picture's time into local time, which makes the C library look at
+// the zone file again (TZ unset): on every repaint of a frame, so on every key typed into a box.
 QStyle* Frame_style();
 
 }  // namespace velmora
