@@ -12,6 +12,7 @@
 
 #include "engine/conditions.h"
 #include "ui/forms.h"
+#include "ui/frame_style.h"
 #include "ui/place_dialog.h"
 
 namespace velmora {
@@ -92,6 +93,7 @@ void FrmOption::Build_controls() {
                                2655, 1095);
     Frame[3] = Make<QGroupBox>(this, "Frame4", QStringLiteral("気体のデフォルト設定"), 3240, 1680,
                                2415, 1095);
+    for (QGroupBox* frame : Frame) frame->setStyle(Frame_style());  // as the main window's
 
     const OptionSpec prs[] = {
         {"Pa", 240, 360, 615, 180}, {"Torr", 960, 360, 735, 180}, {"atm", 1690, 360, 735, 195}};
