@@ -5,8 +5,8 @@
 
 #include "engine/display_format.h"
 #include "engine/messages.h"
-#include "settings/file_replace.h"
-#include "settings/profile.h"
+#include "files/cut_null.h"
+#include "files/file_replace.h"
 #include "velmora_version.h"
 
 namespace velmora {

@@ -6,6 +6,8 @@
 
 #include "engine/messages.h"
 #include "engine/number_text.h"
+#include "files/cut_null.h"
+#include "files/file_replace.h"
 #include "settings/profile.h"
 
 namespace velmora {
@@ -48,6 +50,8 @@ Message Error_message(std::string text) { return Message{msg::kTitleError, std::
 }  // namespace
 
 void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& window) {
+    // A rewrite of the file killed in the middle may have left its new file beside it.
+    Remove_stale_replacements(ini_path);
     // One reading serves all nine keys: nothing else writes the file while the program starts.
     const QByteArray file = Profile_file(ini_path);
     for (int i = 0; i < static_cast<int>(kIniKeys.size()); ++i) {

@@ -14,7 +14,8 @@ namespace velmora {
 
 // Sets the seven settings from the file and moves the window to the stored position. A value
 // out of the 16-bit range, a number too large to read, or a position the window refuses
-// stops reading and puts the window at 10, 10. Shows nothing.
+// stops reading and puts the window at 10, 10. Shows nothing. What a rewrite of the file that
+// was killed in the middle left beside it is removed first.
 void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& window);
 
 // Writes the nine keys, the position taken from the window now. A file or folder that cannot

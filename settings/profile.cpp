@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include <QFile>
 #include <QFileInfo>
 
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
+#include "files/read_whole.h"
 #include "settings/profile_text.h"
 
 namespace velmora {
@@ -15,14 +15,6 @@ namespace {
 
 // The reader hands back at most this many characters of a value, as from a buffer of 50.
 constexpr qsizetype kMaxValue = 49;
-
-// The whole file; nullopt when it exists but cannot be read (so it must not be rewritten).
-std::optional<QByteArray> Read_whole(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return QByteArray();
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
 
 bool Holds_line_break(const QString& text) {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
@@ -34,11 +26,7 @@ QString Profile_read(const QString& path, const QString& section, const QString&
     return Profile_value_of(Profile_file(path), section, key);
 }
 
-QByteArray Profile_file(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
+QByteArray Profile_file(const QString& path) { return Read_whole(path).value_or(QByteArray()); }
 
 QString Profile_value_of(const QByteArray& file, const QString& section, const QString& key) {
     QString value = Profile_value(file, section, key);
@@ -70,11 +58,6 @@ bool Profile_write_keys(const QString& path, const QString& section,
     for (const auto& [key, value] : keys) updated = Profile_with(updated, section, key, value);
     if (updated == *old && QFileInfo::exists(path)) return true;  // nothing to change
     return !Replace_file(path, updated).has_value();
-}
-
-QString Cut_null(const QString& text) {
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    return nul < 0 ? text : text.left(nul);
 }
 
 }  // namespace velmora

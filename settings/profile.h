@@ -1,4 +1,4 @@
-// The profile (ini) file reader and writer of the settings file, and Cut_null.
+// The profile (ini) file reader and writer of the settings file.
 #pragma once
 
 #include <QByteArray>
@@ -31,8 +31,5 @@ bool Profile_write(const QString& path, const QString& section, const QString& k
 // replacement of the file: it holds either all of them or none.
 bool Profile_write_keys(const QString& path, const QString& section,
                         const QList<QPair<QString, QString>>& keys);
-
-// The part of `text` before its first NUL character, or the whole text.
-QString Cut_null(const QString& text);
 
 }  // namespace velmora

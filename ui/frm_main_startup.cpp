@@ -9,10 +9,9 @@
 #include <exception>
 
 #include "engine/messages.h"
+#include "files/cut_null.h"
 #include "gasdb/load_db.h"
-#include "settings/file_replace.h"
 #include "settings/ini.h"
-#include "settings/profile.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "ui/frm_plot.h"
@@ -63,8 +62,6 @@ bool FrmMain::Form_Load() {
         // 2. The program's folder, unless the owner of the state gave another one (tests do).
         if (state_.App_dir.isEmpty()) state_.App_dir = QCoreApplication::applicationDirPath();
         if (!state_.App_dir.endsWith(QLatin1Char('/'))) state_.App_dir += QLatin1Char('/');
-        // A settings file replacement killed in the middle may have left its new file.
-        Remove_stale_replacements(state_.Ini_path());
         // 3. Where the fallback editor is looked for.
         state_.Win_dir = Cut_null(QStringLiteral("/usr/bin"));
         // 4. The seven settings start at 0.

@@ -7,7 +7,7 @@
 #include <QSvgGenerator>
 
 #include "engine/messages.h"
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 #include "ui/forms.h"
 #include "ui/frm_plot.h"
 

@@ -13,7 +13,7 @@
 #include <set>
 #include <thread>
 
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 #include "settings/ini.h"
 #include "tests/faults/fault_writer.h"
 

@@ -5,7 +5,6 @@
 #include "tests/settings/qt_print.h"
 #include "tests/settings/temp_folder.h"
 
-using velmora::Cut_null;
 using velmora::Profile_read;
 using velmora::Profile_write;
 using velmora::test::TempFolder;
@@ -135,17 +134,6 @@ TEST(ProfileWrite, MissingFolderWritesNothing) {
     TempFolder folder;
     EXPECT_FALSE(Profile_write(folder.Path("none/qtr.ini"), "QTR", "A", "1"));
     EXPECT_TRUE(folder.Entries().isEmpty());
-}
-
-TEST(CutNull, CutsAtTheFirstNul) {
-    const std::pair<QString, QString> cases[] = {
-        {"abc", "abc"},
-        {QString::fromUtf16(u"12\0  ", 5), "12"},
-        {QString::fromUtf16(u"\0x", 2), ""},
-        {QString::fromUtf16(u"a\0b\0", 4), "a"},
-        {"", ""},
-    };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(Cut_null(text), expected) << text.size();
 }
 
 }  // namespace

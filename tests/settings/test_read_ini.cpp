@@ -117,4 +117,20 @@ TEST(ReadIni, RefusedPositionIsAFailure) {
     EXPECT_EQ(window.top, 10.0f);
 }
 
+// A rewrite killed between naming its new file and renaming it leaves that file: reading the
+// settings removes it and touches nothing else in the folder.
+TEST(ReadIni, RemovesWhatAKilledRewriteLeft) {
+    TempFolder folder;
+    folder.Write("qtr.ini", kFirstRunFile);
+    folder.Write(".qtr.ini.velmora-tmp-1a2b3c4d", "[QTR]\r\nUnitPressure=2\r\n");
+    folder.Write(".report.txt.velmora-tmp-5e6f", "not the settings'");
+    folder.Write("qtr.ini.velmora-tmp-1", "no hidden name: not ours");
+    Settings settings;
+    RecordingWindow window;
+    Read_ini(settings, folder.Path("qtr.ini"), window);
+    EXPECT_EQ(Values(settings), (std::array<int, 7>{1, 0, 1, 1, 0, 0, 3}));
+    EXPECT_EQ(folder.Entries(),
+              (QStringList{".report.txt.velmora-tmp-5e6f", "qtr.ini", "qtr.ini.velmora-tmp-1"}));
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 // the target. A process killed before the rename leaves the unnamed file to the kernel, so
 // nothing is left behind; only the moment between naming and renaming can leave a file, whose
 // name a restart recognises. (QSaveFile leaves its named temporary file when killed.)
-#include "settings/file_replace.h"
+#include "files/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,0 +1,15 @@
+// Whole-file reading through QFile.
+#include "files/read_whole.h"
+
+#include <QFile>
+
+namespace velmora {
+
+std::optional<QByteArray> Read_whole(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+}  // namespace velmora

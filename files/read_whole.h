@@ -1,0 +1,15 @@
+// Reading a whole file into memory, telling a missing file from one that cannot be read.
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+namespace velmora {
+
+// The file's bytes; the empty bytes when there is no such file; nullopt when it exists but
+// cannot be read (a caller that rewrites the file must then leave it alone).
+std::optional<QByteArray> Read_whole(const QString& path);
+
+}  // namespace velmora

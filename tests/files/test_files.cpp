@@ -1,0 +1,70 @@
+// The whole-file helpers: reading a file, replacing one and clearing what a killed replacement
+// left, and Cut_null.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "files/cut_null.h"
+#include "files/file_replace.h"
+#include "files/read_whole.h"
+#include "tests/settings/qt_print.h"
+#include "tests/settings/temp_folder.h"
+
+using namespace velmora;
+using velmora::test::TempFolder;
+
+namespace {
+
+TEST(ReadWhole, TellsAMissingFileFromAnUnreadableOne) {
+    TempFolder folder;
+    folder.Write("a.ini", QByteArray("x\0y\r\n", 5));
+    EXPECT_EQ(Read_whole(folder.Path("a.ini")), QByteArray("x\0y\r\n", 5));
+    EXPECT_EQ(Read_whole(folder.Path("none.ini")), QByteArray());
+    folder.Write("locked.ini", "secret", 0);
+    if (::geteuid() != 0) {  // root reads every file
+        EXPECT_EQ(Read_whole(folder.Path("locked.ini")), std::nullopt);
+    }
+}
+
+TEST(ReplaceFile, NewContentAndNothingBesideIt) {
+    TempFolder folder;
+    folder.Write("qtr.ini", "old", 0640);
+    EXPECT_EQ(Replace_file(folder.Path("qtr.ini"), "new\r\n"), std::nullopt);
+    EXPECT_EQ(folder.Read("qtr.ini"), "new\r\n");
+    EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
+    EXPECT_EQ(QFile::permissions(folder.Path("qtr.ini")) & QFile::ReadOther, 0);
+}
+
+TEST(ReplaceFile, MissingFolderIsDescribedAndCreatesNothing) {
+    TempFolder folder;
+    const auto failure = Replace_file(folder.Path("gone/qtr.ini"), "x");
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->isEmpty());
+    EXPECT_TRUE(folder.Entries().isEmpty());
+}
+
+// Only hidden names of the replacement's own making, for this very file, are leftovers.
+TEST(RemoveStaleReplacements, RemovesOnlyTheFilesOwnLeftovers) {
+    TempFolder folder;
+    for (const char* name :
+         {"qtr.ini", ".qtr.ini.velmora-tmp-0", ".qtr.ini.velmora-tmp-ffffffff",
+          ".report.txt.velmora-tmp-1", ".qtr.ini.other", "qtr.ini.velmora-tmp-2"}) {
+        folder.Write(name, "x");
+    }
+    Remove_stale_replacements(folder.Path("qtr.ini"));
+    EXPECT_EQ(folder.Entries(), (QStringList{".qtr.ini.other", ".report.txt.velmora-tmp-1",
+                                             "qtr.ini", "qtr.ini.velmora-tmp-2"}));
+}
+
+TEST(CutNull, CutsAtTheFirstNul) {
+    const std::pair<QString, QString> cases[] = {
+        {"abc", "abc"},
+        {QString::fromUtf16(u"12\0  ", 5), "12"},
+        {QString::fromUtf16(u"\0x", 2), ""},
+        {QString::fromUtf16(u"a\0b\0", 4), "a"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Cut_null(text), expected) << text.size();
+}
+
+}  // namespace
