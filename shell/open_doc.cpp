@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <exception>
 
 #include "engine/messages.h"
 
@@ -26,8 +25,12 @@ std::optional<QString> Launch_message(int code) {
     }
 }
 
-std::optional<QString> Open_doc(Launcher& launcher, const QString& path) {
-    return Launch_message(launcher.Shell_open(path));
+std::optional<Message> Open_doc(Launcher& launcher, const QString& path, const MessageSink& show) {
+    return launcher.Shell_open(path, [show](int code) {
+        if (const auto text = Launch_message(code)) {
+            show(Message{msg::kTitleRead, text->toStdString(), MsgIcon::Error});
+        }
+    });
 }
 
 bool Start_editor(Launcher& launcher, const QString& win_dir, const QString& path) {
@@ -42,33 +45,23 @@ bool Start_editor(Launcher& launcher, const QString& win_dir, const QString& pat
     return false;
 }
 
-std::optional<Notice> Help_open(Launcher& launcher, const QString& app_dir) {
-    try {
-        if (auto message = Open_doc(launcher, app_dir + QStringLiteral("qtrhelp.htm"))) {
-            return Notice{*message, QString::fromUtf8(msg::kTitleRead), Notice::Icon::Error};
-        }
-    } catch (const std::exception& e) {
-        return Notice{QString::fromUtf8(e.what()), QString::fromUtf8(msg::kTitleError),
-                      Notice::Icon::Error};
+void Help_open(Launcher& launcher, const QString& app_dir, const MessageSink& show) {
+    if (auto failure = Open_doc(launcher, app_dir + QStringLiteral("qtrhelp.htm"), show)) {
+        show(*failure);
     }
-    return std::nullopt;
 }
 
-std::optional<Notice> Database_open(Launcher& launcher, const QString& app_dir,
-                                    const QString& win_dir) {
+void Database_open(Launcher& launcher, const QString& app_dir, const QString& win_dir,
+                   const MessageSink& show) {
     const QString path = app_dir + QStringLiteral("gasprop.csv");
-    try {
-        if (auto message = Open_doc(launcher, path)) {
-            return Notice{*message, QString::fromUtf8(msg::kTitleRead), Notice::Icon::Error};
-        }
-        return std::nullopt;
-    } catch (const std::exception&) {
-        // No launcher to call: the editor is started directly, without a message.
-    }
-    if (Start_editor(launcher, win_dir, path)) return std::nullopt;
-    return Notice{
-        QString::fromUtf8(kMsgNoEditor) + QLatin1Char('\n') + QFileInfo(path).absoluteFilePath(),
-        QString::fromUtf8(kTitleDbReference), Notice::Icon::Warning};
+    // No launcher to call: the editor is started directly, without a message.
+    if (!Open_doc(launcher, path, show)) return;
+    if (Start_editor(launcher, win_dir, path)) return;
+    show(Message{
+        kTitleDbReference,
+        (QString::fromUtf8(kMsgNoEditor) + QLatin1Char('\n') + QFileInfo(path).absoluteFilePath())
+            .toStdString(),
+        MsgIcon::Warning});
 }
 
 }  // namespace velmora

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
+#include "engine/message.h"
 #include "shell/launcher.h"
 
 namespace velmora {
@@ -23,33 +25,30 @@ inline constexpr const char* kEditors[] = {
     "featherpad",        "leafpad",
 };
 
-// A message box the caller shows when a command is done.
-struct Notice {
-    enum class Icon { Error, Warning, Information };
-    QString text;
-    QString title;
-    Icon icon = Icon::Error;
-};
+// Where a command's message goes; it may be called after the command has returned.
+using MessageSink = std::function<void(const Message& message)>;
 
 // The message for a launcher result, shown under "リードエラー"; nothing for a result above 32.
 std::optional<QString> Launch_message(int code);
 
-// Hands path to the launcher and gives the message of a launcher error, if any. A launcher that
-// cannot be called at all raises std::runtime_error, which passes through.
-std::optional<QString> Open_doc(Launcher& launcher, const QString& path);
+// Hands path to the launcher; `show` gets the message of a launcher error under
+// "リードエラー", once, whenever the launcher answers. When the launcher cannot be called at all
+// its failure comes back here and `show` is never called.
+std::optional<Message> Open_doc(Launcher& launcher, const QString& path, const MessageSink& show);
 
 // Starts the first installed editor of kEditors in win_dir with path as its one argument.
 // False when none is installed or none could be started.
 bool Start_editor(Launcher& launcher, const QString& win_dir, const QString& path);
 
-// The launching part of the Help command: App_dir + "qtrhelp.htm" through Open_doc. Gives the
-// message to show: a launcher error under "リードエラー", a run-time failure under "エラー".
-std::optional<Notice> Help_open(Launcher& launcher, const QString& app_dir);
+// The launching part of the Help command: App_dir + "qtrhelp.htm" through Open_doc. `show` gets
+// at most one message: a launcher error under "リードエラー", or the launcher's own failure
+// under "エラー".
+void Help_open(Launcher& launcher, const QString& app_dir, const MessageSink& show);
 
 // The launching part of the Database command, after the results are cleared and the reminder
 // shown: App_dir + "gasprop.csv" through Open_doc; when the launcher cannot be called, the
-// editor fallback. Gives the message to show, if any.
-std::optional<Notice> Database_open(Launcher& launcher, const QString& app_dir,
-                                    const QString& win_dir);
+// editor fallback, decided before this returns. `show` gets at most one message.
+void Database_open(Launcher& launcher, const QString& app_dir, const QString& win_dir,
+                   const MessageSink& show);
 
 }  // namespace velmora

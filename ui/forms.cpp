@@ -19,7 +19,6 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPalette>
-#include <QProcess>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
@@ -211,15 +210,6 @@ std::optional<QString> Real_save_dialog(QWidget* parent, const SaveRequest& requ
     return dialog.selectedFiles().constFirst();
 }
 
-LaunchOutcome Real_launcher(const QString& path) {
-    const OpenerOutcome outcome = Run_opener(QStringLiteral("xdg-open"), path, 5000);
-    return {outcome.started, outcome.exit_code};
-}
-
-bool Real_start_process(const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
-}
-
 // Held until the process ends: the mark that this instance runs.
 std::unique_ptr<QLockFile>& Instance_lock() {
     static std::unique_ptr<QLockFile> lock;
@@ -250,8 +240,7 @@ Seams Real_platform() {
     s.message = Real_message;
     s.modal = [](QDialog& dialog) { return dialog.exec(); };
     s.save_dialog = Real_save_dialog;
-    s.launcher = Real_launcher;
-    s.start_process = Real_start_process;
+    s.launcher = [] { return std::make_unique<XdgLauncher>(); };
     s.clock = [] { return QDateTime::currentDateTime(); };
     s.other_instance = Real_other_instance;
     return s;

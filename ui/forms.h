@@ -1,6 +1,6 @@
 // The forms layer: what the windows take from the desktop (twips, background colours, the
 // window font, names for screen readers, the focus mark, message boxes, modal showing, the Save
-// dialog, the clock, document launching, process starting, the other-instance test). Tests
+// dialog, the clock, the launcher, the other-instance test). Tests
 // replace the seams with recorders.
 #pragma once
 
@@ -18,6 +18,7 @@
 
 #include "engine/message.h"
 #include "settings/message.h"
+#include "shell/launcher.h"
 
 class QAbstractButton;
 class QApplication;
@@ -77,12 +78,6 @@ struct SaveRequest {
     QString initial_path;
 };
 
-// xdg-open's answer: started == false when the program could not be run at all.
-struct LaunchOutcome {
-    bool started = false;
-    int exit_code = 0;
-};
-
 struct Seams {
     // Every message box of the program.
     std::function<void(const QString& text, const QString& title, MsgIcon icon)> message;
@@ -90,10 +85,9 @@ struct Seams {
     std::function<int(QDialog& dialog)> modal;
     // The chosen full path, or nullopt when cancelled.
     std::function<std::optional<QString>(QWidget* parent, const SaveRequest& request)> save_dialog;
-    // Hands a document to the desktop (xdg-open FILE), waited for a few seconds.
-    std::function<LaunchOutcome(const QString& path)> launcher;
-    // Starts a program detached; false when it could not be started.
-    std::function<bool(const QString& program, const QStringList& arguments)> start_process;
+    // Makes the launcher a window hands documents and programs to (xdg-open, a detached
+    // process); the window keeps it, and what it still runs ends with the window.
+    std::function<std::unique_ptr<Launcher>()> launcher;
     // The local date and time now.
     std::function<QDateTime()> clock;
     // True when another instance of the program at `program_path` is running. The first

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include "gasdb/db_time.h"
 #include "settings/app_state.h"
 #include "settings/window_position.h"
+#include "shell/launcher.h"
 
 class QAction;
 class QCheckBox;
@@ -174,6 +176,9 @@ class FrmMain : public QMainWindow, public WindowPosition {
     QString last_save_path_;
     std::optional<CalcRequest> plot_request_;
     QPointer<FrmPlot> plot_;
+    // Last, so that it goes first: an opener still running is stopped before any control goes,
+    // and no late answer reaches a window being destroyed.
+    std::unique_ptr<Launcher> launcher_;
 };
 
 }  // namespace velmora

@@ -6,7 +6,6 @@
 #include "engine/messages.h"
 #include "settings/ini.h"
 #include "shell/open_doc.h"
-#include "shell/xdg_launcher.h"
 #include "ui/forms.h"
 #include "ui/frm_about.h"
 #include "ui/frm_main.h"
@@ -14,42 +13,18 @@
 
 namespace velmora {
 
-namespace {
-
-// The shell's launcher over the forms layer's seams, so tests see every launch.
-FunctionLauncher Forms_launcher() {
-    return FunctionLauncher(
-        [](const QString& path) {
-            const forms::LaunchOutcome o = forms::Platform().launcher(path);
-            return OpenerOutcome{o.started, o.exit_code};
-        },
-        [](const QString& program, const QStringList& args) {
-            return forms::Platform().start_process(program, args);
-        });
-}
-
-void Show_notice(const Notice& notice) {
-    MsgIcon icon = MsgIcon::Error;
-    if (notice.icon == Notice::Icon::Warning) icon = MsgIcon::Warning;
-    if (notice.icon == Notice::Icon::Information) icon = MsgIcon::Information;
-    forms::Show_msg(notice.text, notice.title, icon);
-}
-
-}  // namespace
-
 void FrmMain::mdata_database_Click() {
     Clear_rslt();
     forms::Show_msg(QString::fromUtf8(kMsgDbReminder), QString::fromUtf8(kTitleDbReference),
                     MsgIcon::Information);
-    FunctionLauncher launcher = Forms_launcher();
-    if (const auto notice = Database_open(launcher, state_.App_dir, state_.Win_dir)) {
-        Show_notice(*notice);
-    }
+    // The opener's answer may come while the window is busy with something else; it is shown
+    // then, as the command's one message.
+    Database_open(*launcher_, state_.App_dir, state_.Win_dir,
+                  [](const Message& message) { forms::Show_msg(message); });
 }
 
 void FrmMain::mhelp_help_Click() {
-    FunctionLauncher launcher = Forms_launcher();
-    if (const auto notice = Help_open(launcher, state_.App_dir)) Show_notice(*notice);
+    Help_open(*launcher_, state_.App_dir, [](const Message& message) { forms::Show_msg(message); });
 }
 
 void FrmMain::mcalc_option_Click() {

@@ -18,7 +18,8 @@
 
 namespace velmora {
 
-FrmMain::FrmMain(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+FrmMain::FrmMain(AppState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state), launcher_(forms::Platform().launcher()) {
     setObjectName(QStringLiteral("frm_main"));
     Build_controls();
     // A session that ends without closing the window still saves the settings; a session

@@ -1,19 +1,21 @@
-// A launcher that answers with a scripted code (or cannot be called) and records every call.
+// A launcher that answers with a scripted code (or cannot be called) and records every call,
+// and a sink that keeps the messages a command gives.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
+#include <optional>
 #include <vector>
 
 #include "shell/launcher.h"
+#include "shell/open_doc.h"
 
 namespace velmora::test {
 
 class RecordingLauncher : public Launcher {
   public:
-    int code = 42;
-    bool unavailable = false;  // Shell_open throws, as when xdg-open is missing
+    int code = 42;             // answered before Shell_open returns
+    bool unavailable = false;  // as when xdg-open is missing
     bool start_ok = true;
     std::vector<QString> opened;
     struct Start {
@@ -22,15 +24,32 @@ class RecordingLauncher : public Launcher {
     };
     std::vector<Start> started;
 
-    int Shell_open(const QString& path) override {
+    std::optional<Message> Shell_open(const QString& path, ShellAnswer answer) override {
         opened.push_back(path);
-        if (unavailable) throw std::runtime_error("起動できません。");
-        return code;
+        if (unavailable) return Message{"エラー", "起動できません。", MsgIcon::Error};
+        answer(code);
+        return std::nullopt;
     }
     bool Start_detached(const QString& program, const QStringList& args) override {
         started.push_back({program, args});
         return start_ok;
     }
 };
+
+// The messages shown through Sink(), in their order.
+struct Shown {
+    std::vector<Message> messages;
+    MessageSink Sink() {
+        return [this](const Message& m) { messages.push_back(m); };
+    }
+    // The one message shown, or nothing; more than one fails the test.
+    std::optional<Message> Only() const {
+        EXPECT_LE(messages.size(), 1u) << "one command shows at most one message";
+        if (messages.empty()) return std::nullopt;
+        return messages.front();
+    }
+};
+
+inline QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace velmora::test

@@ -12,7 +12,9 @@
 namespace velmora {
 namespace {
 
+using test::Q;
 using test::RecordingLauncher;
+using test::Shown;
 
 struct CodeCase {
     int code;
@@ -34,7 +36,13 @@ TEST(OpenDoc, EachLauncherCodeGivesItsMessage) {
     for (const auto& c : cases) {
         RecordingLauncher launcher;
         launcher.code = c.code;
-        EXPECT_EQ(Open_doc(launcher, QStringLiteral("/p/doc.htm")), c.message) << c.code;
+        Shown shown;
+        EXPECT_FALSE(Open_doc(launcher, QStringLiteral("/p/doc.htm"), shown.Sink()));
+        const auto message = shown.Only();
+        EXPECT_EQ(message ? std::optional(Q(message->text)) : std::nullopt, c.message) << c.code;
+        if (message) {
+            EXPECT_EQ(Q(message->title), QStringLiteral("リードエラー"));
+        }
         ASSERT_EQ(launcher.opened.size(), 1u);
         EXPECT_EQ(launcher.opened[0], QStringLiteral("/p/doc.htm"));
     }
@@ -43,7 +51,9 @@ TEST(OpenDoc, EachLauncherCodeGivesItsMessage) {
 TEST(HelpOpen, OpensTheHelpDocumentOfTheProgramFolder) {
     RecordingLauncher launcher;
     launcher.code = 33;
-    EXPECT_FALSE(Help_open(launcher, QStringLiteral("/opt/my programs/velmora/")));
+    Shown shown;
+    Help_open(launcher, QStringLiteral("/opt/my programs/velmora/"), shown.Sink());
+    EXPECT_FALSE(shown.Only());
     ASSERT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(launcher.opened[0], QStringLiteral("/opt/my programs/velmora/qtrhelp.htm"));
 }
@@ -51,20 +61,24 @@ TEST(HelpOpen, OpensTheHelpDocumentOfTheProgramFolder) {
 TEST(HelpOpen, LauncherErrorIsAReadError) {
     RecordingLauncher launcher;
     launcher.code = 2;
-    const auto notice = Help_open(launcher, QStringLiteral("/p/"));
+    Shown shown;
+    Help_open(launcher, QStringLiteral("/p/"), shown.Sink());
+    const auto notice = shown.Only();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->text, QStringLiteral("ファイルが見つかりません。"));
-    EXPECT_EQ(notice->title, QStringLiteral("リードエラー"));
-    EXPECT_EQ(notice->icon, Notice::Icon::Error);
+    EXPECT_EQ(Q(notice->text), QStringLiteral("ファイルが見つかりません。"));
+    EXPECT_EQ(Q(notice->title), QStringLiteral("リードエラー"));
+    EXPECT_EQ(notice->icon, MsgIcon::Error);
 }
 
 TEST(HelpOpen, MissingLauncherIsShownWithItsOwnDescription) {
     RecordingLauncher launcher;
     launcher.unavailable = true;
-    const auto notice = Help_open(launcher, QStringLiteral("/p/"));
+    Shown shown;
+    Help_open(launcher, QStringLiteral("/p/"), shown.Sink());
+    const auto notice = shown.Only();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->text, QStringLiteral("起動できません。"));
-    EXPECT_EQ(notice->title, QStringLiteral("エラー"));
+    EXPECT_EQ(Q(notice->text), QStringLiteral("起動できません。"));
+    EXPECT_EQ(Q(notice->title), QStringLiteral("エラー"));
     EXPECT_TRUE(launcher.started.empty());
 }
 
@@ -99,7 +113,9 @@ TEST_F(EditorFolder, DatabaseFallsBackToTheFirstInstalledEditor) {
     RecordingLauncher launcher;
     launcher.unavailable = true;
 
-    EXPECT_FALSE(Database_open(launcher, QStringLiteral("/opt/my velmora/"), win_dir));
+    Shown shown;
+    Database_open(launcher, QStringLiteral("/opt/my velmora/"), win_dir, shown.Sink());
+    EXPECT_FALSE(shown.Only());
 
     ASSERT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(launcher.opened[0], QStringLiteral("/opt/my velmora/gasprop.csv"));
@@ -123,13 +139,15 @@ TEST_F(EditorFolder, NoEditorInstalledGivesAMessageAndStartsNothing) {
     Add(QStringLiteral("gedit"), false);
     RecordingLauncher launcher;
     launcher.unavailable = true;
-    const auto notice = Database_open(launcher, QStringLiteral("/opt/my velmora/"), win_dir);
+    Shown shown;
+    Database_open(launcher, QStringLiteral("/opt/my velmora/"), win_dir, shown.Sink());
+    const auto notice = shown.Only();
     ASSERT_TRUE(notice);
     // The whole path, so that the user can open the file by hand.
-    EXPECT_EQ(notice->text,
+    EXPECT_EQ(Q(notice->text),
               QString::fromUtf8(kMsgNoEditor) + QStringLiteral("\n/opt/my velmora/gasprop.csv"));
-    EXPECT_EQ(notice->title, QStringLiteral("データベースの参照"));
-    EXPECT_EQ(notice->icon, Notice::Icon::Warning);
+    EXPECT_EQ(Q(notice->title), QStringLiteral("データベースの参照"));
+    EXPECT_EQ(notice->icon, MsgIcon::Warning);
     EXPECT_TRUE(launcher.started.empty());
 }
 
@@ -138,11 +156,13 @@ TEST_F(EditorFolder, LauncherErrorOrSuccessStartsNoEditor) {
     for (int code : {31, 2, 33}) {
         RecordingLauncher launcher;
         launcher.code = code;
-        const auto notice = Database_open(launcher, QStringLiteral("/p/"), win_dir);
+        Shown shown;
+        Database_open(launcher, QStringLiteral("/p/"), win_dir, shown.Sink());
+        const auto notice = shown.Only();
         EXPECT_EQ(notice.has_value(), code <= 32) << code;
         if (notice) {
-            EXPECT_EQ(notice->text, *Launch_message(code));
-            EXPECT_EQ(notice->title, QStringLiteral("リードエラー"));
+            EXPECT_EQ(Q(notice->text), *Launch_message(code));
+            EXPECT_EQ(Q(notice->title), QStringLiteral("リードエラー"));
         }
         EXPECT_TRUE(launcher.started.empty()) << code;
     }

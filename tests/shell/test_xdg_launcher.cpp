@@ -1,7 +1,9 @@
-// The real launcher against real processes: the file checks, fake openers with each exit code,
-// a missing opener, and editors started with awkward paths as one argument.
+// The real launcher against real processes: the file checks, fake openers with each exit code
+// answered when they end, an opener outliving the launcher, a missing opener, and editors
+// started with awkward paths as one argument.
 #include <gtest/gtest.h>
 
+#include <QtCore/qtestsupport_core.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,11 +12,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <stdexcept>
+#include <csignal>
+#include <functional>
 #include <vector>
 
 #include "shell/open_doc.h"
 #include "shell/xdg_launcher.h"
+#include "tests/shell/recording_launcher.h"
 
 namespace velmora {
 namespace {
@@ -63,12 +67,31 @@ class LauncherFolder : public testing::Test {
     }
 };
 
+// The answers a launch gave, in their order.
+struct Answers {
+    std::vector<int> codes;
+    ShellAnswer Take() {
+        return [this](int code) { codes.push_back(code); };
+    }
+};
+
+// Runs the event loop until `done` holds, for 10 s at most.
+bool Wait_until(const std::function<bool()>& done) { return QTest::qWaitFor(done, 10000); }
+
 TEST_F(LauncherFolder, MissingFileAndMissingFolderHaveTheirCodes) {
-    XdgLauncher launcher;
-    EXPECT_EQ(launcher.Shell_open(QDir(dir).filePath(QStringLiteral("qtrhelp.htm"))), 2);
-    EXPECT_EQ(launcher.Shell_open(dir + QStringLiteral("/gone/qtrhelp.htm")), 3);
-    EXPECT_EQ(*Open_doc(launcher, dir + QStringLiteral("/gone/qtrhelp.htm")),
-              QStringLiteral("ファイルのパスが無効です。"));
+    XdgLauncher launcher(Opener(0));
+    Answers answers;
+    EXPECT_FALSE(
+        launcher.Shell_open(QDir(dir).filePath(QStringLiteral("qtrhelp.htm")), answers.Take()));
+    EXPECT_FALSE(launcher.Shell_open(dir + QStringLiteral("/gone/qtrhelp.htm"), answers.Take()));
+    EXPECT_EQ(answers.codes, (std::vector<int>{2, 3}));  // before Shell_open returned
+    test::Shown shown;
+    EXPECT_FALSE(Open_doc(launcher, dir + QStringLiteral("/gone/qtrhelp.htm"), shown.Sink()));
+    ASSERT_TRUE(shown.Only());
+    EXPECT_EQ(test::Q(shown.Only()->text), QStringLiteral("ファイルのパスが無効です。"));
+    // The opener is never asked about a document that is not there.
+    EXPECT_EQ(launcher.Running(), 0);
+    EXPECT_FALSE(QFileInfo::exists(QDir(dir).filePath(QStringLiteral("opener.log"))));
 }
 
 TEST_F(LauncherFolder, OpenerExitCodesMapToShellCodes) {
@@ -79,39 +102,72 @@ TEST_F(LauncherFolder, OpenerExitCodesMapToShellCodes) {
     } cases[] = {{0, 33}, {1, 31}, {2, 31}, {3, 31}, {4, 31}};
     for (const auto& c : cases) {
         XdgLauncher launcher(Opener(c.exit_code));
-        EXPECT_EQ(launcher.Shell_open(doc), c.shell_code) << c.exit_code;
+        Answers answers;
+        EXPECT_FALSE(launcher.Shell_open(doc, answers.Take()));
+        EXPECT_TRUE(Wait_until([&] { return !answers.codes.empty(); })) << c.exit_code;
+        EXPECT_EQ(answers.codes, std::vector<int>{c.shell_code}) << c.exit_code;
     }
     const QStringList args = Wait_for_lines(QDir(dir).filePath(QStringLiteral("opener.log")));
     EXPECT_EQ(args.mid(0, 2), (QStringList{QStringLiteral("1"), doc}));
 }
 
-TEST_F(LauncherFolder, OpenerStillRunningCountsAsHandedOver) {
+// An opener that stays (until its viewer closes, on some desktops) is not waited for: the call
+// returns at once, and the failure it reports when it ends is answered then.
+TEST_F(LauncherFolder, OpenerThatStaysAnswersWhenItEnds) {
     const QString doc = Write(QStringLiteral("gasprop.csv"), "name\r\n");
-    XdgLauncher launcher(Opener(4, 1), 200);
-    EXPECT_EQ(launcher.Shell_open(doc), 33);
-    // The opener is left to end by itself; once it has, its process object goes as well.
+    XdgLauncher launcher(Opener(4, 1));
+    Answers answers;
+    EXPECT_FALSE(launcher.Shell_open(doc, answers.Take()));
     const QString done = QDir(dir).filePath(QStringLiteral("opener.log.done"));
-    QElapsedTimer timer;
-    timer.start();
-    qint64 finished_at = -1;
-    while (timer.elapsed() < 5000 && (finished_at < 0 || timer.elapsed() < finished_at + 300)) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (finished_at < 0 && QFileInfo::exists(done)) finished_at = timer.elapsed();
-        QThread::msleep(10);
+    EXPECT_TRUE(answers.codes.empty());
+    EXPECT_FALSE(QFileInfo::exists(done));
+    EXPECT_EQ(launcher.Running(), 1);
+
+    ASSERT_TRUE(Wait_until([&] { return !answers.codes.empty(); })) << "the opener never ended";
+    EXPECT_TRUE(QFileInfo::exists(done));
+    EXPECT_EQ(answers.codes, std::vector<int>{31});
+    // Once it has answered, its process object goes as well.
+    EXPECT_TRUE(Wait_until([&] { return launcher.Running() == 0; }));
+}
+
+// The program may end while an opener still waits for its viewer: the opener is stopped without
+// an answer, and the viewer, a process of its own, stays open.
+TEST_F(LauncherFolder, LauncherGoingFirstStopsTheOpenerAndLeavesTheViewer) {
+    const QString doc = Write(QStringLiteral("qtrhelp.htm"), "<p>help</p>");
+    const QString pids = QDir(dir).filePath(QStringLiteral("pids"));
+    const QString opener = Write(QStringLiteral("staying-open"),
+                                 "#!/bin/sh\nsh -c 'echo $PPID $$ > \"$0\"; exec sleep 30' '" +
+                                     pids.toUtf8() + "'\nexit 4\n",
+                                 true);
+    Answers answers;
+    QStringList ids;
+    {
+        XdgLauncher launcher(opener);
+        EXPECT_FALSE(launcher.Shell_open(doc, answers.Take()));
+        ids = Wait_for_lines(pids).value(0).split(QLatin1Char(' '));
+        ASSERT_EQ(ids.size(), 2);
     }
-    EXPECT_GE(finished_at, 0) << "the opener never ended";
+    const pid_t opener_pid = ids[0].toInt();
+    const pid_t viewer_pid = ids[1].toInt();
+    EXPECT_NE(::kill(opener_pid, 0), 0) << "the opener still runs";
+    EXPECT_EQ(::kill(viewer_pid, 0), 0) << "the viewer was closed with the opener";
+    ::kill(viewer_pid, SIGKILL);
+    QTest::qWait(50);  // events that a late answer would need
+    EXPECT_TRUE(answers.codes.empty());
 }
 
 TEST_F(LauncherFolder, MissingOpenerIsARunTimeFailure) {
     const QString doc = Write(QStringLiteral("gasprop.csv"), "name\r\n");
     XdgLauncher launcher(QDir(dir).filePath(QStringLiteral("no-such-opener")));
-    EXPECT_THROW(launcher.Shell_open(doc), std::runtime_error);
-    try {
-        launcher.Shell_open(doc);
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("起動できません")));
-    }
+    Answers answers;
+    const auto failure = launcher.Shell_open(doc, answers.Take());
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(test::Q(failure->text).contains(QStringLiteral("起動できません")));
+    EXPECT_EQ(test::Q(failure->title), QStringLiteral("エラー"));
+    EXPECT_EQ(failure->icon, MsgIcon::Error);
+    EXPECT_EQ(launcher.Running(), 0);
+    QTest::qWait(50);
+    EXPECT_TRUE(answers.codes.empty());
 }
 
 TEST_F(LauncherFolder, MissingOpenerLetsTheDatabaseCommandStartTheEditor) {
@@ -126,34 +182,11 @@ TEST_F(LauncherFolder, MissingOpenerLetsTheDatabaseCommandStartTheEditor) {
     editor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     XdgLauncher launcher(QDir(dir).filePath(QStringLiteral("no-such-opener")));
-    EXPECT_FALSE(Database_open(launcher, dir + QLatin1Char('/'), win_dir));
+    test::Shown shown;
+    Database_open(launcher, dir + QLatin1Char('/'), win_dir, shown.Sink());
+    EXPECT_FALSE(shown.Only());
     EXPECT_EQ(Wait_for_lines(log).mid(0, 2),
               (QStringList{QStringLiteral("1"), dir + QStringLiteral("/gasprop.csv")}));
-}
-
-// The seam-driven launcher: the file checks come before the opener, whose answer is mapped.
-TEST_F(LauncherFolder, FunctionLauncherChecksTheFileThenMapsTheOpenersAnswer) {
-    const QString doc = Write(QStringLiteral("gasprop.csv"), "name\r\n");
-    std::vector<QString> calls;
-    OpenerOutcome answer;
-    FunctionLauncher launcher(
-        [&](const QString& p) {
-            calls.push_back(p);
-            return answer;
-        },
-        [](const QString&, const QStringList&) { return true; });
-
-    EXPECT_EQ(launcher.Shell_open(dir + QStringLiteral("/gone.csv")), 2);
-    EXPECT_EQ(launcher.Shell_open(dir + QStringLiteral("/gone/gasprop.csv")), 3);
-    EXPECT_TRUE(calls.empty());
-
-    answer = {true, 0};
-    EXPECT_EQ(launcher.Shell_open(doc), 33);
-    answer = {true, 3};
-    EXPECT_EQ(launcher.Shell_open(doc), 31);
-    answer = {false, 0};
-    EXPECT_THROW(launcher.Shell_open(doc), std::runtime_error);
-    EXPECT_EQ(calls, std::vector<QString>(3, doc));
 }
 
 // Paths that a shell would split, expand or run: each reaches the editor whole, and nothing

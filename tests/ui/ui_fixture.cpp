@@ -17,6 +17,29 @@ const char* const kDb =
     "Nodata,10,0,0,0,0,0\r\n"
     "Texty,\"abc\",3.8,70,0,0,0\r\n";
 
+// Records into the fixture: a document that is there is handed over at once, every program
+// starts.
+class FixtureLauncher : public Launcher {
+  public:
+    explicit FixtureLauncher(UiTest& test) : test_(test) {}
+    std::optional<velmora::Message> Shell_open(const QString& path, ShellAnswer answer) override {
+        if (const auto missing = Missing_code(path)) {
+            answer(*missing);
+        } else {
+            test_.launches_.push_back(path);
+            answer(kShellHandedOver);
+        }
+        return std::nullopt;
+    }
+    bool Start_detached(const QString& program, const QStringList& args) override {
+        test_.started_.push_back(program + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
+        return true;
+    }
+
+  private:
+    UiTest& test_;
+};
+
 void UiTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     forms::Seams& seams = forms::Platform();
@@ -31,14 +54,7 @@ void UiTest::SetUp() {
         save_requests_.push_back(request);
         return save_answer_;
     };
-    seams.launcher = [this](const QString& path) {
-        launches_.push_back(path);
-        return forms::LaunchOutcome{true, 0};
-    };
-    seams.start_process = [this](const QString& program, const QStringList& args) {
-        started_.push_back(program + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
-        return true;
-    };
+    seams.launcher = [this] { return std::make_unique<FixtureLauncher>(*this); };
     seams.clock = [] { return QDateTime(QDate(2002, 5, 1), QTime(10, 30, 0)); };
     seams.other_instance = [](const QString&) { return false; };
 }

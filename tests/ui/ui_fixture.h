@@ -29,6 +29,8 @@ struct Message {
 extern const char* const kDb;
 
 class UiTest : public ::testing::Test {
+    friend class FixtureLauncher;
+
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -62,8 +64,8 @@ class UiTest : public ::testing::Test {
     std::unique_ptr<FrmMain> window_;
     std::deque<Message> messages_;
     int modal_count_ = 0;
-    QStringList launches_;
-    QStringList started_;
+    QStringList launches_;                // documents handed over
+    QStringList started_;                 // programs started, with their arguments
     std::optional<QString> save_answer_;  // what the Save dialog answers
     std::vector<forms::SaveRequest> save_requests_;
 };
