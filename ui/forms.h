@@ -1,7 +1,7 @@
 // The forms layer: what the windows take from the desktop (twips, background colours, the
 // window font, names for screen readers, the focus mark, message boxes, modal showing, the Save
-// dialog, the clock, the launcher, the other-instance test). Tests
-// replace the seams with recorders.
+// dialog, the clock, the launcher, the other-instance test). Tests replace the seams with
+// recorders.
 #pragma once
 
 #include <exception>
@@ -86,7 +86,8 @@ struct Seams {
     // The chosen full path, or nullopt when cancelled.
     std::function<std::optional<QString>(QWidget* parent, const SaveRequest& request)> save_dialog;
     // Makes the launcher a window hands documents and programs to (xdg-open, a detached
-    // process); the window keeps it, and what it still runs ends with the window.
+    // process); the window keeps it, and an opener still running when the window goes is
+    // stopped (the viewer it started stays open).
     std::function<std::unique_ptr<Launcher>()> launcher;
     // The local date and time now.
     std::function<QDateTime()> clock;

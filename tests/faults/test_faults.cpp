@@ -75,7 +75,8 @@ void Kill_repeatedly(const QString& kind, const QString& target) {
         writer.waitForFinished();
 
         // A kill between naming the new file and renaming it may leave it, under a name of
-        // the writer's own; the next start (or the next write of the file) removes it.
+        // the writer's own; the next reading of the settings (or the next write of the file)
+        // removes it.
         QStringList entries = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         for (const QString& e : entries) {
             ASSERT_TRUE(e == target || e.startsWith("." + target + ".velmora-tmp-"))
