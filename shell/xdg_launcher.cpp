@@ -40,6 +40,10 @@ std::optional<Message> XdgLauncher::Shell_open(const QString& path, ShellAnswer 
     // The absolute form never begins with '-', so the opener cannot take it for an option.
     opener->setArguments({info.absoluteFilePath()});
     opener->setStandardInputFile(QProcess::nullDevice());
+    // No pipes of ours: a viewer the opener starts inherits them, and would die writing to one
+    // once the program has gone. Its complaints go where the program's own go.
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     opener->start();
     // Waiting for the start is a matter of a fork and an exec; a missing opener must be known
     // now, so that the Database command can turn to the editor instead.

@@ -135,10 +135,14 @@ TEST_F(LauncherFolder, OpenerThatStaysAnswersWhenItEnds) {
 TEST_F(LauncherFolder, LauncherGoingFirstStopsTheOpenerAndLeavesTheViewer) {
     const QString doc = Write(QStringLiteral("qtrhelp.htm"), "<p>help</p>");
     const QString pids = QDir(dir).filePath(QStringLiteral("pids"));
-    const QString opener = Write(QStringLiteral("staying-open"),
-                                 "#!/bin/sh\nsh -c 'echo $PPID $$ > \"$0\"; exec sleep 30' '" +
-                                     pids.toUtf8() + "'\nexit 4\n",
-                                 true);
+    // The viewer writes to its output after the launcher has gone, as viewers do, and notes
+    // that it lived through it.
+    const QString opener =
+        Write(QStringLiteral("staying-open"),
+              "#!/bin/sh\nsh -c 'echo $PPID $$ > \"$0\"; sleep 0.3; echo out; echo err >&2; "
+              ": > \"$0.wrote\"; exec sleep 30' '" +
+                  pids.toUtf8() + "'\nexit 4\n",
+              true);
     Answers answers;
     QStringList ids;
     {
@@ -150,6 +154,8 @@ TEST_F(LauncherFolder, LauncherGoingFirstStopsTheOpenerAndLeavesTheViewer) {
     const pid_t opener_pid = ids[0].toInt();
     const pid_t viewer_pid = ids[1].toInt();
     EXPECT_NE(::kill(opener_pid, 0), 0) << "the opener still runs";
+    EXPECT_TRUE(Wait_until([&] { return QFileInfo::exists(pids + QStringLiteral(".wrote")); }))
+        << "the viewer could not write once the launcher had gone";
     EXPECT_EQ(::kill(viewer_pid, 0), 0) << "the viewer was closed with the opener";
     ::kill(viewer_pid, SIGKILL);
     QTest::qWait(50);  // events that a late answer would need
