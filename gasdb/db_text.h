@@ -1,4 +1,4 @@
-// The database file's bytes as UTF-8 text: read whole, then decoded as UTF-8 or as CP932.
+// The database file's bytes as UTF-8 text: decoded as UTF-8 or as CP932.
 #pragma once
 
 #include <optional>
@@ -6,9 +6,6 @@
 #include <string_view>
 
 namespace velmora {
-
-// The whole content of a file; nothing when it cannot be opened or read.
-std::optional<std::string> Read_whole_file(const std::string& path_utf8);
 
 // UTF-8 when every byte forms valid UTF-8 (a leading byte-order mark dropped), otherwise
 // CP932 as a Japanese Windows writes it, converted to UTF-8. Nothing when the bytes are valid

@@ -4,6 +4,7 @@
 
 #include "engine/messages.h"
 #include "engine/number_text.h"
+#include "files/read_whole.h"
 #include "gasdb/db_items.h"
 #include "gasdb/db_text.h"
 

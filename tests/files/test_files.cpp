@@ -1,5 +1,5 @@
-// The whole-file helpers: reading a file, replacing one and clearing what a killed replacement
-// left, and Cut_null.
+// The whole-file helpers: reading a file (both readers), replacing one and clearing what a
+// killed replacement left, and Cut_null.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -24,6 +24,18 @@ TEST(ReadWhole, TellsAMissingFileFromAnUnreadableOne) {
     if (::geteuid() != 0) {  // root reads every file
         EXPECT_EQ(Read_whole(folder.Path("locked.ini")), std::nullopt);
     }
+}
+
+TEST(ReadWholeFile, EveryByteOfAFileLargerThanOneBlock) {
+    TempFolder folder;
+    QByteArray bytes(70000, 'x');
+    bytes[0] = '\0';
+    bytes[65536] = '\xFF';
+    folder.Write("gasprop.csv", bytes);
+    const auto read = Read_whole_file(folder.Path("gasprop.csv").toStdString());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(QByteArray::fromStdString(*read), bytes);
+    EXPECT_EQ(Read_whole_file(folder.Path("none.csv").toStdString()), std::nullopt);
 }
 
 TEST(ReplaceFile, NewContentAndNothingBesideIt) {
