@@ -223,13 +223,18 @@ void FrmPlot::Add_bands(double y_low, double y_high) {
     for (const auto& band : bands) {
         const double a = std::max(band.from, lo), z = std::min(band.to, hi);
         if (!(a < z)) continue;
-        auto* upper = new QLineSeries;
-        auto* lower = new QLineSeries;
+        // An area series leaves its edge lines to whoever made them, and the chart deletes
+        // only the series added to it: the edges are the area's children, so that clearing
+        // the chart frees them with it.
+        auto* area = new QAreaSeries;
+        auto* upper = new QLineSeries(area);
+        auto* lower = new QLineSeries(area);
         upper->append(a, y_high);
         upper->append(z, y_high);
         lower->append(a, y_low);
         lower->append(z, y_low);
-        auto* area = new QAreaSeries(upper, lower);
+        area->setUpperSeries(upper);
+        area->setLowerSeries(lower);
         area->setName(U(Regime_word(band.regime)));
         area->setBrush(Band_colour(band.regime));
         area->setPen(Qt::NoPen);
