@@ -24,11 +24,15 @@ std::optional<DbItem> ItemReader::Next() {
     if (text_[pos_] == '"') {
         item.quoted = true;
         const std::size_t open = pos_ + 1;
-        std::size_t close = text_.find('"', open);
-        // A quote that is never closed runs to the end of the text.
-        if (close == std::string_view::npos) close = text_.size();
+        const std::size_t close = text_.find('"', open);
+        // A quote that is never closed would swallow every later gas: the text ends here
+        // without an item, which the loader takes as a file it cannot use.
+        if (close == std::string_view::npos) {
+            pos_ = text_.size();
+            return std::nullopt;
+        }
         item.text.assign(text_.substr(open, close - open));
-        pos_ = close < text_.size() ? close + 1 : close;
+        pos_ = close + 1;
         while (pos_ < text_.size() && !Ends_item(text_[pos_])) ++pos_;
     } else {
         const std::size_t start = pos_;

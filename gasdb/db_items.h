@@ -16,7 +16,7 @@ struct DbItem {
 // Items end at a comma or a line end (CR LF, a lone LF or a lone CR); the separator is consumed
 // with the item, so a blank line is one empty item. Blanks before an item are skipped. A quoted
 // item runs to the next double quote, across commas and line ends; whatever follows it up to
-// the next separator is dropped.
+// the next separator is dropped. A quote that is never closed gives no item.
 class ItemReader {
   public:
     explicit ItemReader(std::string_view text) : text_(text) {}
@@ -24,7 +24,7 @@ class ItemReader {
     // The raw position is at the end of the text: nothing, not even a blank, is left.
     bool At_end() const { return pos_ >= text_.size(); }
 
-    // The next item; nothing when the text ends before an item begins.
+    // The next item; nothing when the text ends before an item begins or inside a quote.
     std::optional<DbItem> Next();
 
   private:
