@@ -54,39 +54,39 @@ bool FrmMain::Move_top_twips(float top) {
 }
 
 bool FrmMain::Form_Load() {
-    // 1. One instance only; a second one touches nothing.
+    // One instance only; a second one touches nothing.
     if (forms::Platform().other_instance(QCoreApplication::applicationFilePath())) {
         settings_saved_ = true;  // nothing to save either
         return false;
     }
     try {
-        // 2. The program's folder, unless the owner of the state gave another one (tests do).
+        // The program's folder, unless the owner of the state gave another one (tests do).
         if (state_.App_dir.isEmpty()) state_.App_dir = QCoreApplication::applicationDirPath();
         if (!state_.App_dir.endsWith(QLatin1Char('/'))) state_.App_dir += QLatin1Char('/');
-        // 3. Where the fallback editor is looked for.
+        // Where the fallback editor is looked for.
         state_.Win_dir = Cut_null(QStringLiteral("/usr/bin"));
-        // 4. The seven settings start at 0.
+        // The seven settings start at 0.
         state_.settings = Settings{};
-        // 5, 6.
+        // The window starts at the top left until the settings file places it.
         Move_left_twips(0);
         Move_top_twips(0);
         Read_ini(state_.settings, state_.Ini_path(), *this);
-        // 7.
+        // The gas table, or the lock and its message.
         const bool loaded = Load_database();
-        // 8 to 10. A window without its database cannot calculate, so the boxes of the items
-        // that are on stay locked with the rest rather than invite typing that only the
-        // database watch would answer.
+        // The settings shown on the controls: optional items and unit labels. A window without
+        // its database cannot calculate, so the boxes of the items that are on stay locked with
+        // the rest rather than invite typing that only the database watch would answer.
         Apply_items();
         if (!loaded) Lock_ctrl();
         Apply_unit_labels();
-        // 11, 12.
+        // Both gases start as the default gas, on an empty window.
         state_.Gas_a = state_.settings.Gas_def;
         state_.Gas_b = state_.settings.Gas_def;
         Clear_all();
-        // 13, 14.
+        // The molar mass of gas A and the window caption.
         Show_molar_mass();
         Show_caption();
-        // 15. The unit tables are the engine's constants, fixed before the first calculation.
+        // The unit tables are the engine's constants, fixed before the first calculation.
     } catch (const std::exception& e) {
         forms::Show_failure(e);
     }

@@ -43,7 +43,7 @@ class Cli : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Cli, ReproducesTheReportExampleValues) {
+TEST_F(Cli, EveryItemOnPrintsEachResultLineWithItsRegimeAndCaption) {
     ASSERT_EQ(Call({"--unit-pressure", "Torr", "--knudsen", "0.01", "--viscosity", "--diffusion",
                     "1", "300"}),
               0);

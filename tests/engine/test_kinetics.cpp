@@ -30,7 +30,7 @@ const CalcCondition kOneTorr{133.32200622558594f, 300.0f, 0.01f};
 
 }  // namespace
 
-TEST(CalcRslt, ReportExampleExactly) {
+TEST(CalcRslt, LennardJonesGasAtOneTorrWithEveryItemShowsItsSevenTexts) {
     const GasTable t = Table({Row("N2", 28.0, 3.8f, 70.0f)});
     const auto r = Calc_rslt(t, 0, 0, kOneTorr, true, true);
     ASSERT_TRUE(r.ok());
@@ -40,7 +40,7 @@ TEST(CalcRslt, ReportExampleExactly) {
     EXPECT_EQ(r.value().regime, FlowRegime::Continuum);
 }
 
-TEST(CalcRslt, WorkedValuesAndMutualDiffusion) {
+TEST(CalcRslt, MutualDiffusionWithAHardSphereGasAndTheTransitionRegime) {
     const GasTable t = Table({Row("A", 28.0, 3.8f, 70.0f), Row("He-like", 4.0, 0, 0, 2.6f)});
     CalcCondition c = kOneTorr;
     c.Cndt_lng = 1e-4f;

@@ -38,7 +38,7 @@ std::string Arithmetic_failure(const GasRecord& g, float T) {
 
 }  // namespace
 
-TEST(Models, WorkedValuesOfEachModel) {
+TEST(Models, EachModelGivesItsViscosityAndDiameterAtItsTemperature) {
     const VisDia lj = Ok(Row(28, 3.8f, 70, 0, 0, 0), 300);
     EXPECT_NEAR(lj.mu, 1.77e-5, 0.005e-5);
     EXPECT_NEAR(lj.d_eff, 3.71e-10, 0.005e-10);

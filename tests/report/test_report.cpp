@@ -16,7 +16,7 @@ using namespace velmora::test;
 
 namespace {
 
-TEST(ReportLines, TheCompleteExample) {
+TEST(ReportLines, EveryItemOnWritesEveryLineInOrder) {
     EXPECT_EQ(Report_lines(Example_state(), kExampleTime), Example_lines());
 }
 

@@ -50,7 +50,7 @@ TEST_F(Calculate, RoadOfOneCalculationTypedAsAUserWould) {
     EXPECT_FLOAT_EQ(w.Last_condition().Cndt_prs, 133.322f);
 }
 
-TEST_F(Calculate, EveryItemOnWalksThroughLengthAndGasBAndShowsTheReportExample) {
+TEST_F(Calculate, EveryItemOnWalksThroughLengthAndGasBAndShowsAllSevenResults) {
     Write_db();
     Write_ini(kAllItemsTorr);
     FrmMain& w = Start();
