@@ -9,6 +9,7 @@ import os
 import random
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import reference as R  # noqa: E402
 
@@ -103,6 +104,8 @@ def model_cases():
                            kn=True, dif=True))
     twin = R.Gas("N2 twin", ("num", 28.0), 3.8, 70.0)
     cs.append(Case("identical rows give mutual diffusion", [N2, twin], 1, base, up=1, dif=True))
+    cs.append(Case("two rows of one name give mutual diffusion", [N2, R.Gas("N2", ("num", 4.0), d=2.6)],
+                   1, base, up=1, dif=True))
     for g, note in ((R.Gas("neg sigma", ("num", 28.0), -3.8, 70.0), "negative sigma is present"),
                     (R.Gas("tiny epsk", ("num", 28.0), 3.8, 1e-30), "tiny epsilon/k is present"),
                     (R.Gas("neg d", ("num", 4.0), d=-2.6), "negative d is present"),
@@ -120,8 +123,28 @@ def model_cases():
                                ["1", "300", "0.01"], up=1, kn=kn, vis=vis, dif=dif))
     cs.append(Case("knudsen off: the length text is not read", [N2], 0, ["1", "300", "abc"]))
     cs.append(Case("gas B without data without diffusion", [N2, NONE], 1, base, dif=False))
-    cs.append(Case("molar mass held as a numeric text", [R.Gas("t", ("text", "28"), 3.8, 70.0)],
-                   0, base, dif=True))
+    cs += text_mass_cases(base)
+    return cs
+
+
+def text_mass_cases(base):
+    """Molar masses held as texts, chosen so that taking one as a float would show."""
+    cs = []
+    masses = ["28", " 28.0134 ", "２８．０１３４"] + ["%.4f" % (2 + 0.37 * i) for i in range(200)]
+    kept = {"a": 0, "b": 0}
+    for text in masses:
+        as_float = ("num", R.f32(float(R.number_of_text(text))))
+        for side in ("a", "b"):
+            def gases(mol):
+                if side == "a":
+                    return [R.Gas("t", mol, 3.8, 70.0), HE]
+                return [N2, R.Gas("t", mol, d=3.0)]
+            c = Case("molar mass of %s held as the numeric text %r" % (side.upper(), text),
+                     gases(("text", text)), 1, base, dif=True)
+            shows = seen(c.run(), c) != seen(Case("", gases(as_float), 1, base, dif=True).run(), c)
+            if text in masses[:3] or (shows and kept[side] < 2):
+                kept[side] += shows
+                cs.append(c)
     return cs
 
 

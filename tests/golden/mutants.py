@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""Applies small faults to the engine and the reader one at a time, rebuilds the test programs
+and runs them; every fault must make at least one test fail.
+
+Run from the source tree after a first build: python3 tests/golden/mutants.py [NAME_PART]
+"""
+
+import os
+import subprocess
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+BUILD = os.path.join(ROOT, "build")
+TESTS = ["tests/engine/test_engine", "tests/golden/test_golden", "tests/gasdb/test_gasdb",
+         "tests/cli/test_cli"]
+K = "engine/kinetics.cpp"
+M = "engine/models.cpp"
+C = "engine/conditions.cpp"
+N = "engine/number_text.cpp"
+D = "engine/display_format.cpp"
+I = "gasdb/db_items.cpp"
+L = "gasdb/load_db.cpp"
+LAM = "Num(F32(mu)) * Sqrt(Num(F32(R_s)) * kHalfPi * T) / P"
+
+MUTANTS = [
+    # Rounding points taken away: the next step continues from the double.
+    ("R_s not rounded", K, [("const float R_s = Round32(Num(kR) / (Num(kGramToKg) * M_a));",
+                             "const double R_s = (Num(kR) / (Num(kGramToKg) * M_a)).value();"),
+                            ("Num(F32(R_s)) * kHalfPi", "Num(R_s) * kHalfPi"),
+                            ("Num(F32(R_s)) * 8", "Num(R_s) * 8")]),
+    ("omega not rounded", M, [("const float omega = Round32(", "const double omega = ("),
+                              ("Num(kE) * Exp(-(Num(kF) * t_star)));",
+                               "Num(kE) * Exp(-(Num(kF) * t_star))).value();"),
+                              ("F32(omega)", "omega")]),
+    ("q not rounded", M, [("const float q = Round32(", "const double q = ("),
+                          ("Sqrt(kPiAvogadro));\n    return", "Sqrt(kPiAvogadro)).value();\n    return"),
+                          ("Sqrt(F32(q))", "Sqrt(q)")]),
+    ("hard-sphere viscosity from the unrounded diameter", M,
+     [("const Num d = F32(out.d_eff);", "const Num d = Num(F32(gas.Hs_dia)) * kAngstrom;")]),
+    ("tau from the unrounded lambda", K,
+     [("r.Rslt_mft = Round32(Num(F32(r.Rslt_path)) / F32(r.Rslt_mspd));",
+       "r.Rslt_mft = Round32(" + LAM + " / F32(r.Rslt_mspd));")]),
+    ("tau from the unrounded mean speed", K,
+     [("r.Rslt_mft = Round32(Num(F32(r.Rslt_path)) / F32(r.Rslt_mspd));",
+       "r.Rslt_mft = Round32(Num(F32(r.Rslt_path)) / Sqrt(Num(F32(R_s)) * 8 * T / kPi));")]),
+    ("nu from the unrounded tau", K,
+     [("Round32(Num(1) / F32(r.Rslt_mft))",
+       "Round32(Num(1) / (Num(F32(r.Rslt_path)) / F32(r.Rslt_mspd)))")]),
+    ("Kn from the unrounded lambda", K,
+     [("Round32(Num(F32(r.Rslt_path)) / F32(cond.Cndt_lng))",
+       "Round32(" + LAM + " / F32(cond.Cndt_lng))")]),
+    ("self m_AB not rounded", K, [("float m_ab = 0.0f;", "double m_ab = 0.0;"),
+                                  ("m_ab = Round32(Num(0.5) * M_a * kGramToKg);",
+                                   "m_ab = (Num(0.5) * M_a * kGramToKg).value();"),
+                                  ("Num(F32(m_ab))", "Num(m_ab)")]),
+    ("mutual m_AB not rounded", K, [("float m_ab = 0.0f;", "double m_ab = 0.0;"),
+                                    ("m_ab = Round32(Num(M_a) * M_b / (Num(M_a) + M_b) * kGramToKg);",
+                                     "m_ab = (Num(M_a) * M_b / (Num(M_a) + M_b) * kGramToKg).value();"),
+                                    ("m_ab = Round32(Num(0.5) * M_a * kGramToKg);",
+                                     "m_ab = F32(Round32(Num(0.5) * M_a * kGramToKg));"),
+                                    ("Num(F32(m_ab))", "Num(m_ab)")]),
+    ("mutual d_AB not rounded", K, [("float d_ab = 0.0f;", "double d_ab = 0.0;"),
+                                    ("d_ab = Round32((Num(F32(d_b)) + F32(d_a)) * 0.5);",
+                                     "d_ab = ((Num(F32(d_b)) + F32(d_a)) * 0.5).value();"),
+                                    ("const Num d = F32(d_ab);", "const Num d = d_ab;")]),
+    ("mutual d_AB as the float sum", K, [("d_ab = Round32((Num(F32(d_b)) + F32(d_a)) * 0.5);",
+                                          "d_ab = Round32(Num(F32(d_b + d_a)) * 0.5);")]),
+    ("lower temperature bound in float arithmetic", C,
+     [("Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]))", "0.0001f - Tmp_offset[Unit_tmp]")]),
+    ("lower temperature bound not rounded", C,
+     [("std::array<float, 3> lower = kLower;", "std::array<double, 3> lower{1e-6f, 0.0, 1e-9f};"),
+      ("lower[kBoxTemperature] = Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]));",
+       "lower[kBoxTemperature] = 0.0001 - F32(Tmp_offset[Unit_tmp]);")]),
+    # Rounding points added where the arithmetic stays double.
+    ("T* rounded", M, [("const Num t_star = Num(F32(T)) / F32(gas.Lj_epsk);",
+                        "const Num t_star = F32(Round32(Num(F32(T)) / F32(gas.Lj_epsk)));")]),
+    ("sigma squared rounded", M, [("(sigma * sigma * F32(omega))",
+                                   "(F32(Round32(sigma * sigma)) * F32(omega))")]),
+    ("root of M T rounded", M, [("Sqrt(Num(M) * F32(T))", "F32(Round32(Sqrt(Num(M) * F32(T))))")]),
+    ("reference root rounded", M, [("Sqrt(Num(F32(T)) / F32(gas.Ref_tmp))",
+                                    "F32(Round32(Sqrt(Num(F32(T)) / F32(gas.Ref_tmp))))")]),
+    ("root of m k T rounded", M, [("return Sqrt(Num(kGramToKg) * M * kBoltzmann * F32(T));",
+                                   "return F32(Round32(Sqrt(Num(kGramToKg) * M * kBoltzmann * F32(T))));")]),
+    ("product under the mean free path root rounded", K,
+     [("Sqrt(Num(F32(R_s)) * kHalfPi * T) / P", "Sqrt(F32(Round32(Num(F32(R_s)) * kHalfPi * T))) / P")]),
+    ("mean speed root argument rounded", K, [("Round32(Sqrt(Num(F32(R_s)) * 8 * T / kPi))",
+                                              "Round32(Sqrt(F32(Round32(Num(F32(R_s)) * 8 * T / kPi))))")]),
+    ("first factor of D rounded", K, [("T * kThreeK / (P * 16 * d * d)",
+                                       "F32(Round32(T * kThreeK / (P * 16 * d * d)))")]),
+    ("root of 2 T k N_A rounded", K, [("Sqrt(Num(2) * T * kBoltzmann * kAvogadro)",
+                                       "F32(Round32(Sqrt(Num(2) * T * kBoltzmann * kAvogadro)))")]),
+    ("molar mass text read as a float", M, [("const NumberTextD n = Parse_double(m.text);",
+                                             "NumberTextD n = Parse_double(m.text);\n"
+                                             "            n.value = static_cast<float>(n.value);")]),
+    ("molar mass item read as a float", L, [("field = n.numeric ? MolarMass::Of_number(n.value)",
+                                             "field = n.numeric ? MolarMass::Of_number(static_cast<float>(n.value))")]),
+    # 32-bit constants taken at double precision, and the other way round.
+    ("R in double", K, [("F32(8.314511f)", "8.314511")]),
+    ("gram factor in double (kinetics)", K, [("constexpr double kGramToKg = F32(0.001f);",
+                                              "constexpr double kGramToKg = 0.001;")]),
+    ("pi in double", K, [("F32(3.1415927f)", "3.1415927")]),
+    ("pi/2 from the double pi", K, [("= 1.5707963705062866;", "= 1.5707963267948966;")]),
+    ("k in double (diffusion)", K, [("F32(1.380658e-23f)", "1.380658e-23")]),
+    ("N_A in double", K, [("F32(6.0221367e23f)", "6.0221367e23")]),
+    ("3k in double", K, [("F32(4.141974e-23f)", "4.141974e-23")]),
+    ("3k as three times k", K, [("constexpr double kThreeK = F32(4.141974e-23f);",
+                                 "constexpr double kThreeK = 3 * F32(1.380658e-23f);")]),
+    ("k in double (models)", M, [("F32(1.380658e-23f)", "1.380658e-23")]),
+    ("pi N_A in double", M, [("F32(1.89191e24f)", "1.89191e24")]),
+    ("gram factor in double (models)", M, [("F32(0.001f)", "0.001")]),
+    ("angstrom in double", M, [("F32(1e-10f)", "1e-10")]),
+    ("Neufeld A in double", M, [("F32(1.16145f)", "1.16145")]),
+    ("Neufeld B in double", M, [("F32(0.14874f)", "0.14874")]),
+    ("Neufeld C in double", M, [("F32(0.52487f)", "0.52487")]),
+    ("Neufeld D in double", M, [("F32(0.77320f)", "0.77320")]),
+    ("Neufeld E in double", M, [("F32(2.16178f)", "2.16178")]),
+    ("Neufeld F in double", M, [("F32(2.43787f)", "2.43787")]),
+    ("Chapman-Enskog coefficient as a float", M, [("= 2.669e-6;", "= F32(2.669e-6f);")]),
+    ("Torr factor in double", C, [("F32(Prs_factor[Unit_prs])",
+                                   "(Unit_prs == 1 ? 133.322 : F32(Prs_factor[Unit_prs]))")]),
+    ("Celsius offset in double (conversion)", C, [("Num(t) + F32(Tmp_offset[Unit_tmp])",
+                                                   "Num(t) + (Unit_tmp == 1 ? 273.15 : 0.0)")]),
+    ("Celsius offset in double (check)", C, [("Num(0.0001) - F32(Tmp_offset[Unit_tmp])",
+                                              "Num(0.0001) - (Unit_tmp == 1 ? 273.15 : 0.0)")]),
+    ("range bounds in double", C, [("constexpr std::array<float, 3> kLower{1e-6f, 0.0f",
+                                    "constexpr std::array<double, 3> kLower{1e-6, 0.0"),
+                                   ("1e-9f};", "1e-9};"),
+                                   ("std::array<float, 3> lower = kLower;",
+                                    "std::array<double, 3> lower = kLower;")]),
+    ("regime bound 0.01 in double", K, [("kn < 0.01f", "kn < 0.01")]),
+    ("regime bound 0.1 in double", K, [("kn < 0.1f", "kn < 0.1")]),
+    # Comparisons moved by one.
+    ("continuum up to 0.01 inclusive", K, [("kn < 0.01f", "kn <= 0.01f")]),
+    ("slip up to 0.1 inclusive", K, [("kn < 0.1f", "kn <= 0.1f")]),
+    ("free molecular from above 10", K, [("kn >= 10.0f", "kn > 10.0f")]),
+    ("lower range end exclusive", C, [("n.value < lower[box]", "n.value <= lower[box]")]),
+    ("upper range end exclusive", C, [("n.value > kUpper", "n.value >= kUpper")]),
+    # Conversion path and check order.
+    ("text through a double to float", N,
+     [("const auto c = Convert<float>(num);",
+       "const auto cd = Convert<double>(num);\n"
+       "    Converted<float> c{static_cast<float>(cd.value), cd.overflow || "
+       "std::fabs(cd.value) > 3.4028234663852886e38};")]),
+    ("boxes checked last to first", C, [("for (int box = 0; box < 3; ++box) {",
+                                         "for (int box = 2; box >= 0; --box) {")]),
+    ("temperature unit checked after the boxes", C,
+     [("    if (Unit_tmp < 0 || Unit_tmp >= static_cast<int>(Tmp_offset.size())) {\n"
+       "        return Rejected(kBoxPressure, msg::kTitleError, msg::kIndexOutOfRange);\n    }\n",
+       ""),
+      ("lower[kBoxTemperature] = Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]));",
+       "lower[kBoxTemperature] = Unit_tmp == 1 ? Round32(Num(0.0001) - F32(Tmp_offset[1])) : "
+       "Round32(Num(0.0001));")]),
+    ("blank text counts as empty", C, [("text.empty() ? msg::kEnterValue",
+                                        "text.find_first_not_of(' ') == std::string::npos ? "
+                                        "msg::kEnterValue")]),
+    ("overflow reported as out of range", C,
+     [("return Rejected(box, msg::kTitleError, msg::kOverflow);",
+       "return Rejected(box, msg::kTitleInput, msg::kOutOfRange);")]),
+    # Model choice.
+    ("Lennard-Jones needs only one of the pair", M,
+     [("gas.Lj_sigma != 0.0f && gas.Lj_epsk != 0.0f", "gas.Lj_sigma != 0.0f || gas.Lj_epsk != 0.0f")]),
+    ("reference model needs a positive T0", M, [("gas.Ref_tmp != 0.0f", "gas.Ref_tmp > 0.0f")]),
+    ("hard sphere needs a positive d", M, [("gas.Hs_dia != 0.0f", "gas.Hs_dia > 0.0f")]),
+    ("reference model before Lennard-Jones", M,
+     [("    if (gas.Lj_sigma != 0.0f && gas.Lj_epsk != 0.0f) return Model::LennardJones;\n", ""),
+      ("    if (gas.Hs_dia != 0.0f) return Model::HardSphere;",
+       "    if (gas.Lj_sigma != 0.0f && gas.Lj_epsk != 0.0f) return Model::LennardJones;\n"
+       "    if (gas.Hs_dia != 0.0f) return Model::HardSphere;")]),
+    ("self diffusion only by name", K, [("if (gas_a == gas_b) {",
+                                         "if (a.Gas_name == table.records.at(gas_b).Gas_name) {")]),
+    # Display.
+    ("display halfway to even", D, [("if (d.digits[5] >= '5') {",
+                                     "if (d.digits[5] > '5' || (d.digits[5] == '5' && "
+                                     "(d.digits.find_first_not_of('0', 6) != std::string::npos || "
+                                     "(d.digits[4] - '0') % 2 == 1))) {")]),
+    ("display from the shortest text", D, [("Decimal d = Digits_of(value, 121);",
+                                            "Decimal d = Digits_of(value, 9);\n"
+                                            "    d.digits.resize(121, '0');")]),
+    # The reader.
+    ("tab is not a blank", I, [("return c == ' ' || c == '\\t';", "return c == ' ';")]),
+    ("blanks after an unquoted item kept", I,
+     [("while (end > start && Is_blank(text_[end - 1])) --end;", "")]),
+    ("text after a closing quote kept as the next item", I,
+     [("        while (pos_ < text_.size() && !Ends_item(text_[pos_])) ++pos_;\n    } else {",
+       "        return item;\n    } else {")]),
+    ("unclosed quote runs to the end", I,
+     [("            pos_ = text_.size();\n            return std::nullopt;",
+       "            item.quoted = true;\n            item.text.assign(text_.substr(open));\n"
+       "            pos_ = text_.size();\n            return item;")]),
+    ("CR LF counts as two line ends", I,
+     [("c == '\\r' && pos_ < text_.size() && text_[pos_] == '\\n'",
+       "c == '\\n' && pos_ < text_.size() && text_[pos_] == '\\r'")]),
+    ("blanks not skipped before an item", I,
+     [("    while (pos_ < text_.size() && Is_blank(text_[pos_])) ++pos_;\n    if (pos_ >= text_.size()) return std::nullopt;",
+       "    if (pos_ >= text_.size()) return std::nullopt;")]),
+    ("quoted molar mass read as a number", L, [("    if (item.quoted) {\n        field = MolarMass::Of_text(item.text);\n        return true;\n    }\n", "")]),
+    ("quoted number item is 0", L, [("const NumberText n = Parse_float(item.text);",
+                                     "const NumberText n = Parse_float(item.quoted ? \"\" : item.text);")]),
+    ("empty molar mass text accepted", L, [("(m.kind == MolarMass::Kind::Text && m.text.empty())",
+                                            "false")]),
+    ("molar mass beyond double range accepted", L, [("if (n.numeric && n.overflow) return false;", "")]),
+    ("number beyond float range read as 0", L,
+     [("if (n.status == NumberText::Status::Overflow) return false;", "")]),
+    ("201 records loaded", L, [("if (i == GasTable::kMaxLoaded) break;", "if (i == GasTable::kMaxLoaded + 1) break;")]),
+    ("199 records loaded", L, [("if (i == GasTable::kMaxLoaded) break;", "if (i == GasTable::kMaxLoaded - 1) break;")]),
+    ("trailing blanks end the file", L, [("while (!reader.At_end()) {",
+                                          "while (!reader.At_end() && "
+                                          "text.find_first_not_of(\" \\t\", text.size() - 2) "
+                                          "!= std::string_view::npos) {")]),
+    ("a cut record is kept", L, [("if (!item) return RowEnd::Cut;", "if (!item) return RowEnd::Read;")]),
+    ("an empty molar mass is checked after the count", L,
+     [("        if (Molar_mass_missing(gas.Mol_wt)) return LoadOutcome::Status::Invalid;\n        ++i;",
+       "        ++i;\n        if (Molar_mass_missing(gas.Mol_wt) && i > 1) return LoadOutcome::Status::Invalid;")]),
+]
+
+
+# Faults that give the same value for every input, so no test can see them: the sum of two
+# floats halved rounds as the exact sum halved; 3 times the 32-bit k is the 32-bit 3k; no float
+# lies between 0.1 and its 32-bit value, which is above it; the lower temperature bound comes
+# out as the same float whichever precision its two operands have.
+EQUIVALENT = {
+    "mutual d_AB as the float sum",
+    "3k as three times k",
+    "regime bound 0.1 in double",
+    "lower temperature bound in float arithmetic",
+    "Celsius offset in double (check)",
+}
+
+
+def run(cmd):
+    return subprocess.run(cmd, cwd=BUILD, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+
+def main():
+    only = sys.argv[1] if len(sys.argv) > 1 else ""
+    survivors, broken = [], []
+    for name, path, edits in MUTANTS:
+        if only not in name:
+            continue
+        full = os.path.join(ROOT, path)
+        original = open(full, encoding="utf-8").read()
+        text = original
+        for old, new in edits:
+            if old not in text:
+                broken.append(name)
+                print("NOT APPLIED  %s: %r" % (name, old[:60]))
+                break
+            text = text.replace(old, new)
+        else:
+            try:
+                open(full, "w", encoding="utf-8").write(text)
+                b = run(["make", "-j4", "test_engine", "test_golden", "test_gasdb", "test_cli"])
+                if b.returncode != 0:
+                    print("DOES NOT BUILD %s" % name)
+                    print(b.stdout.decode()[-1500:])
+                    broken.append(name)
+                    continue
+                failed = [t for t in TESTS if run(["./" + t, "--gtest_brief=1"]).returncode != 0]
+                print("%-8s %s  %s" % ("killed" if failed else "SURVIVED", name,
+                                       " ".join(os.path.basename(t) for t in failed)), flush=True)
+                if not failed and name not in EQUIVALENT:
+                    survivors.append(name)
+            finally:
+                open(full, "w", encoding="utf-8").write(original)
+    run(["make", "-j4", "test_engine", "test_golden", "test_gasdb", "test_cli"])
+    print("\n%d mutants (%d of them equivalent), %d others survived, %d not applied or not built"
+          % (sum(only in m[0] for m in MUTANTS), len(EQUIVALENT), len(survivors), len(broken)))
+    for s in survivors:
+        print("  survived: " + s)
+    return 1 if survivors or broken else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
