@@ -188,6 +188,9 @@ def check_cases():
         cs.append(Case("unit index %d %d" % (up, ut), [N2], 0, ["1", "300"], up=up, ut=ut,
                        cli=False))
     cs.append(Case("unit index with an input error", [N2], 0, ["", "300"], up=3, cli=False))
+    cs.append(Case("unit index with a temperature error", [N2], 0, ["1", ""], up=3, cli=False))
+    cs.append(Case("unit index with a length error", [N2], 0, ["1", "300", "0"], up=-1, kn=True,
+                   cli=False))
     return cs
 
 

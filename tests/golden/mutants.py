@@ -20,6 +20,7 @@ N = "engine/number_text.cpp"
 D = "engine/display_format.cpp"
 I = "gasdb/db_items.cpp"
 L = "gasdb/load_db.cpp"
+P = "engine/calculate.cpp"
 LAM = "Num(F32(mu)) * Sqrt(Num(F32(R_s)) * kHalfPi * T) / P"
 
 MUTANTS = [
@@ -68,9 +69,8 @@ MUTANTS = [
     ("lower temperature bound in float arithmetic", C,
      [("Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]))", "0.0001f - Tmp_offset[Unit_tmp]")]),
     ("lower temperature bound not rounded", C,
-     [("std::array<float, 3> lower = kLower;", "std::array<double, 3> lower{1e-6f, 0.0, 1e-9f};"),
-      ("lower[kBoxTemperature] = Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]));",
-       "lower[kBoxTemperature] = 0.0001 - F32(Tmp_offset[Unit_tmp]);")]),
+     [("const float lower =\n        box == kBoxTemperature ? Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp])) : kLower[box];",
+       "const double lower =\n        box == kBoxTemperature ? 0.0001 - F32(Tmp_offset[Unit_tmp]) : F32(kLower[box]);")]),
     # Rounding points added where the arithmetic stays double.
     ("T* rounded", M, [("const Num t_star = Num(F32(T)) / F32(gas.Lj_epsk);",
                         "const Num t_star = F32(Round32(Num(F32(T)) / F32(gas.Lj_epsk)));")]),
@@ -118,22 +118,22 @@ MUTANTS = [
     ("Chapman-Enskog coefficient as a float", M, [("= 2.669e-6;", "= F32(2.669e-6f);")]),
     ("Torr factor in double", C, [("F32(Prs_factor[Unit_prs])",
                                    "(Unit_prs == 1 ? 133.322 : F32(Prs_factor[Unit_prs]))")]),
-    ("Celsius offset in double (conversion)", C, [("Num(t) + F32(Tmp_offset[Unit_tmp])",
-                                                   "Num(t) + (Unit_tmp == 1 ? 273.15 : 0.0)")]),
+    ("Celsius offset in double (conversion)", C,
+     [("Num(Parse_float(text).value) + F32(Tmp_offset[Unit_tmp])",
+       "Num(Parse_float(text).value) + (Unit_tmp == 1 ? 273.15 : 0.0)")]),
     ("Celsius offset in double (check)", C, [("Num(0.0001) - F32(Tmp_offset[Unit_tmp])",
                                               "Num(0.0001) - (Unit_tmp == 1 ? 273.15 : 0.0)")]),
     ("range bounds in double", C, [("constexpr std::array<float, 3> kLower{1e-6f, 0.0f",
                                     "constexpr std::array<double, 3> kLower{1e-6, 0.0"),
                                    ("1e-9f};", "1e-9};"),
-                                   ("std::array<float, 3> lower = kLower;",
-                                    "std::array<double, 3> lower = kLower;")]),
+                                   ("const float lower =", "const double lower =")]),
     ("regime bound 0.01 in double", K, [("kn < 0.01f", "kn < 0.01")]),
     ("regime bound 0.1 in double", K, [("kn < 0.1f", "kn < 0.1")]),
     # Comparisons moved by one.
     ("continuum up to 0.01 inclusive", K, [("kn < 0.01f", "kn <= 0.01f")]),
     ("slip up to 0.1 inclusive", K, [("kn < 0.1f", "kn <= 0.1f")]),
     ("free molecular from above 10", K, [("kn >= 10.0f", "kn > 10.0f")]),
-    ("lower range end exclusive", C, [("n.value < lower[box]", "n.value <= lower[box]")]),
+    ("lower range end exclusive", C, [("n.value < lower ||", "n.value <= lower ||")]),
     ("upper range end exclusive", C, [("n.value > kUpper", "n.value >= kUpper")]),
     # Conversion path and check order.
     ("text through a double to float", N,
@@ -144,12 +144,21 @@ MUTANTS = [
     ("boxes checked last to first", C, [("for (int box = 0; box < 3; ++box) {",
                                          "for (int box = 2; box >= 0; --box) {")]),
     ("temperature unit checked after the boxes", C,
-     [("    if (Unit_tmp < 0 || Unit_tmp >= static_cast<int>(Tmp_offset.size())) {\n"
-       "        return Rejected(kBoxPressure, msg::kTitleError, msg::kIndexOutOfRange);\n    }\n",
-       ""),
-      ("lower[kBoxTemperature] = Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]));",
-       "lower[kBoxTemperature] = Unit_tmp == 1 ? Round32(Num(0.0001) - F32(Tmp_offset[1])) : "
-       "Round32(Num(0.0001));")]),
+     [("    const CndtCheck unit = Check_tmp_unit(Unit_tmp);\n    if (!unit.ok) return unit;\n", ""),
+      ("        if (!check.ok) return check;\n    }\n",
+       "        if (!check.ok) return check;\n    }\n    if (!Check_tmp_unit(Unit_tmp).ok) return Check_tmp_unit(Unit_tmp);\n"),
+      ("Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]))",
+       "Round32(Num(0.0001) - (Unit_tmp == 1 ? F32(Tmp_offset[1]) : 0.0))")]),
+    ("pressure checked after the fixed boxes", P,
+     [("    if (after_pressure_) return *after_pressure_;\n    const Expected<float> p",
+       "    const Expected<float> p"),
+      ("    if (before_pressure_) return *before_pressure_;\n",
+       "    if (before_pressure_) return *before_pressure_;\n    if (after_pressure_) return *after_pressure_;\n")]),
+    ("unit indices checked before the temperature box", P,
+     [("    for (int box : {kBoxTemperature, kBoxLength}) {",
+       "    if (auto bad = Check_units(request.Unit_prs, request.Unit_tmp)) {\n"
+       "        after_pressure_ = Rejected(*bad);\n        return;\n    }\n"
+       "    for (int box : {kBoxTemperature, kBoxLength}) {")]),
     ("blank text counts as empty", C, [("text.empty() ? msg::kEnterValue",
                                         "text.find_first_not_of(' ') == std::string::npos ? "
                                         "msg::kEnterValue")]),
