@@ -34,7 +34,7 @@ MUTANTS = [
                                "Num(kE) * Exp(-(Num(kF) * t_star))).value();"),
                               ("F32(omega)", "omega")]),
     ("q not rounded", M, [("const float q = Round32(", "const double q = ("),
-                          ("Sqrt(kPiAvogadro));\n    return", "Sqrt(kPiAvogadro)).value();\n    return"),
+                          ("/ kRootPiAvogadro);\n    return", "/ kRootPiAvogadro).value();\n    return"),
                           ("Sqrt(F32(q))", "Sqrt(q)")]),
     ("hard-sphere viscosity from the unrounded diameter", M,
      [("const Num d = F32(out.d_eff);", "const Num d = Num(F32(gas.Hs_dia)) * kAngstrom;")]),
@@ -178,13 +178,17 @@ MUTANTS = [
     ("self diffusion only by name", K, [("if (gas_a == gas_b) {",
                                          "if (a.Gas_name == table.records.at(gas_b).Gas_name) {")]),
     # Display.
-    ("display halfway to even", D, [("if (d.digits[5] >= '5') {",
-                                     "if (d.digits[5] > '5' || (d.digits[5] == '5' && "
-                                     "(d.digits.find_first_not_of('0', 6) != std::string::npos || "
-                                     "(d.digits[4] - '0') % 2 == 1))) {")]),
-    ("display from the shortest text", D, [("Decimal d = Digits_of(value, 121);",
-                                            "Decimal d = Digits_of(value, 9);\n"
-                                            "    d.digits.resize(121, '0');")]),
+    ("display: exactly halfway goes down", D, [("tail = d[5] >= '5' ? 5001 : 4999;",
+                                                "tail = d[5] > '5' ? 5001 : 4999;")]),
+    ("display: the shortest digits decide a tail of 5000", D,
+     [("    if (tail == 5000) {\n        e = Scientific_digits(value, 120, d);",
+       "    if (tail == 5000 && false) {\n        e = Scientific_digits(value, 120, d);")]),
+    ("display: subnormals by their shortest digits", D,
+     [("const bool normal = std::fabs(value) >= std::numeric_limits<float>::min();",
+       "const bool normal = std::fabs(value) >= 0.0f;")]),
+    ("display: five digits by to_chars of the double", D,
+     [("    char d[121];", "    {\n        char t[32];\n        std::snprintf(t, sizeof t, \"%.4E\", "
+       "static_cast<double>(value));\n        return Copy(out, t);\n    }\n    char d[121];")]),
     # The reader.
     ("tab is not a blank", I, [("return c == ' ' || c == '\\t';", "return c == ' ';")]),
     ("blanks after an unquoted item kept", I,
