@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "shell/xdg_launcher.h"
+#include "ui/plot_module.h"
 
 namespace velmora::forms {
 
@@ -243,6 +244,9 @@ Seams Real_platform() {
     s.launcher = [] { return std::make_unique<XdgLauncher>(); };
     s.clock = [] { return QDateTime::currentDateTime(); };
     s.other_instance = Real_other_instance;
+    s.plot_window = [](const GasTable& table, QWidget* parent) {
+        return Plot_from_module(QCoreApplication::applicationDirPath(), table, parent);
+    };
     return s;
 }
 

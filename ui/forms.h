@@ -28,6 +28,11 @@ class QLabel;
 class QMessageBox;
 class QWidget;
 
+namespace velmora {
+struct GasTable;
+class PlotWindow;
+}  // namespace velmora
+
 namespace velmora::forms {
 
 // ---- twips: 1440 to the inch, converted with the primary screen's logical DPI ----------
@@ -94,6 +99,9 @@ struct Seams {
     // True when another instance of the program at `program_path` is running. The first
     // answer false keeps this instance marked as running until it ends.
     std::function<bool(const QString& program_path)> other_instance;
+    // Makes the plot window, whose code is loaded on the first call (from the program's own
+    // folder); nullptr, with the message shown, when it cannot be loaded.
+    std::function<PlotWindow*(const GasTable& table, QWidget* parent)> plot_window;
 };
 
 // The seams in force; the defaults talk to the real desktop.

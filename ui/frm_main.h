@@ -32,7 +32,7 @@ class QToolButton;
 
 namespace velmora {
 
-class FrmPlot;
+class PlotWindow;
 
 class FrmMain : public QMainWindow, public WindowPosition {
     Q_OBJECT
@@ -80,7 +80,7 @@ class FrmMain : public QMainWindow, public WindowPosition {
     void mhelp_about_Click();
     // Opens the plot of the last calculation, or raises it.
     void mcalc_graph_Click();
-    FrmPlot* Plot() const;  // the open plot, else nullptr
+    PlotWindow* Plot() const;  // the open plot, else nullptr
 
     // Key handlers: KeyAscii in and out; 0 swallows the key.
     void Txt_cndt_KeyPress(int index, int& KeyAscii);
@@ -175,7 +175,7 @@ class FrmMain : public QMainWindow, public WindowPosition {
     CalcResult rslt_{};
     QString last_save_path_;
     std::optional<CalcRequest> plot_request_;
-    QPointer<FrmPlot> plot_;
+    QPointer<PlotWindow> plot_;
     // Last, so that it goes first: an opener still running is stopped before any control goes,
     // and no late answer reaches a window being destroyed.
     std::unique_ptr<Launcher> launcher_;

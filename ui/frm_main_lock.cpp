@@ -11,7 +11,7 @@
 #include "engine/messages.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
-#include "ui/frm_plot.h"
+#include "ui/plot_window.h"
 
 namespace velmora {
 

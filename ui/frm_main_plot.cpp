@@ -2,12 +2,13 @@
 // kept following each later one.
 #include <QAction>
 
+#include "ui/forms.h"
 #include "ui/frm_main.h"
-#include "ui/frm_plot.h"
+#include "ui/plot_window.h"
 
 namespace velmora {
 
-FrmPlot* FrmMain::Plot() const { return plot_; }
+PlotWindow* FrmMain::Plot() const { return plot_; }
 
 void FrmMain::Follow_plot(const CalcRequest& request) {
     plot_request_ = request;
@@ -18,7 +19,9 @@ void FrmMain::mcalc_graph_Click() {
     if (!mcalc_graph->isEnabled() || !plot_request_) return;
     if (!Ask_db() || db_locked_) return;
     if (!plot_) {
-        plot_ = new FrmPlot(state_.gas, this);
+        // The plot's code is loaded now, on its first use; failing that, the message was shown.
+        plot_ = forms::Platform().plot_window(state_.gas, this);
+        if (!plot_) return;
         if (!plot_->Show_calculation(*plot_request_)) {
             plot_->deleteLater();
             return;

@@ -14,7 +14,7 @@
 #include "settings/ini.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
-#include "ui/frm_plot.h"
+#include "ui/plot_window.h"
 
 namespace velmora {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include <QString>
-#include <QWidget>
 
 #include "engine/boundaries.h"
 #include "engine/sweep.h"
 #include "gasdb/load_db.h"
+#include "ui/plot_window.h"
 
 class QChart;
 class QLineSeries;
@@ -26,7 +26,7 @@ class QPushButton;
 
 namespace velmora {
 
-class FrmPlot : public QWidget {
+class FrmPlot : public PlotWindow {
     Q_OBJECT
 
   public:
@@ -34,10 +34,8 @@ class FrmPlot : public QWidget {
     FrmPlot(const GasTable& table, QWidget* parent);
     ~FrmPlot() override;
 
-    // Shows the calculation of `request` over the default range around its pressure: six
-    // decades on each side, within the pressure box's range. False (and the message shown)
-    // when the request is refused, which a request of a successful calculation never is.
-    bool Show_calculation(const CalcRequest& request);
+    // Six decades on each side of the request's pressure, within the pressure box's range.
+    bool Show_calculation(const CalcRequest& request) override;
     // Draws the range typed in the boxes; false when a box was refused (its message shown,
     // the plot as it was).
     bool Cmd_draw_Click();

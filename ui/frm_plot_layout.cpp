@@ -32,7 +32,7 @@ QString Number(double value) { return QString::number(value, 'g', 6); }
 }  // namespace
 
 FrmPlot::FrmPlot(const GasTable& table, QWidget* parent)
-    : QWidget(parent, Qt::Window), table_(table) {
+    : PlotWindow(parent, Qt::Window), table_(table) {
     setObjectName(QStringLiteral("frm_plot"));
     setAttribute(Qt::WA_DeleteOnClose);
     Build_controls();

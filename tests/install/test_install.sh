@@ -14,8 +14,20 @@ entry="$home/.local/share/applications/org.example.Velmora.desktop"
 icon="$home/.local/share/icons/hicolor/scalable/apps/org.example.Velmora.svg"
 
 "$src/scripts/install" >/dev/null
-for f in velmora velmora-calc gasprop.csv qtrhelp.htm; do
+for f in velmora velmora-calc velmora_plot.so gasprop.csv qtrhelp.htm; do
   [ -f "$dir/$f" ] || fail "$f missing from the program folder"
+done
+# The start maps no chart or OpenGL library of Qt's: those come with the plot's module, whose
+# every symbol of the program's own the installed program offers.
+program_libraries=$(ldd "$dir/velmora")
+module_libraries=$(ldd "$dir/velmora_plot.so")
+if grep -E 'libQt6(Charts|OpenGL)' <<<"$program_libraries"; then
+  fail "the program links the plot's libraries"
+fi
+grep -q libQt6Charts <<<"$module_libraries" || fail "the plot module without Qt Charts"
+offered=$(nm -D --defined-only "$dir/velmora" | awk '{ print $3 }')
+for symbol in $(nm -D --undefined-only "$dir/velmora_plot.so" | awk '$2 ~ /velmora/ { print $2 }'); do
+  grep -qxF "$symbol" <<<"$offered" || fail "the program does not offer the plot module $symbol"
 done
 [ "$(readlink -f "$home/.local/bin/velmora")" = "$(readlink -f "$dir/velmora")" ] || fail "link"
 [ -f "$icon" ] || fail "icon"
@@ -51,7 +63,8 @@ grep -q UnitPressure=1 "$dir/qtr.ini" || fail "install touched qtr.ini"
 
 # Uninstall removes its own files and leaves the user's.
 "$src/scripts/uninstall" >/dev/null
-for f in "$dir/velmora" "$dir/velmora-calc" "$dir/qtrhelp.htm" "$home/.local/bin/velmora" "$entry" "$icon"; do
+for f in "$dir/velmora" "$dir/velmora-calc" "$dir/velmora_plot.so" "$dir/qtrhelp.htm" \
+  "$home/.local/bin/velmora" "$entry" "$icon"; do
   [ ! -e "$f" ] || fail "uninstall left $f"
 done
 [ -f "$dir/gasprop.csv" ] && [ -f "$dir/qtr.ini" ] || fail "uninstall removed the user's files"

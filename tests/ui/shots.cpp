@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
         std::printf("  message: %s / %s\n", qPrintable(title), qPrintable(text));
     };
     forms::Platform().other_instance = [](const QString&) { return false; };
+    forms::Platform().plot_window = [](const velmora::GasTable& table,
+                                       QWidget* parent) -> velmora::PlotWindow* {
+        return new velmora::FrmPlot(table, parent);
+    };
 
     const bool plot = argc == 3 && std::strcmp(argv[1], "--plot") == 0;
     if (argc == 3 && (plot || std::strcmp(argv[1], "--calculated") == 0)) {
@@ -120,7 +124,7 @@ int main(int argc, char** argv) {
             [](FrmMain& w, const QTemporaryDir& dir) {
                 Calculate(w, dir);
                 QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
-                velmora::FrmPlot* p = w.Plot();
+                auto* p = qobject_cast<velmora::FrmPlot*>(w.Plot());
                 if (p == nullptr) return;
                 p->Chk_curve[0]->click();
                 p->resize(p->sizeHint());

@@ -39,7 +39,7 @@ class Plot : public UiTest {
     }
     FrmPlot* Open(FrmMain& w) {
         QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
-        FrmPlot* p = w.Plot();
+        auto* p = qobject_cast<FrmPlot*>(w.Plot());
         EXPECT_NE(p, nullptr);
         if (p != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(p));

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <filesystem>
 
+#include "ui/frm_plot.h"
+
 namespace velmora::test {
 
 const char* const kDb =
@@ -57,6 +59,9 @@ void UiTest::SetUp() {
     seams.launcher = [this] { return std::make_unique<FixtureLauncher>(*this); };
     seams.clock = [] { return QDateTime(QDate(2002, 5, 1), QTime(10, 30, 0)); };
     seams.other_instance = [](const QString&) { return false; };
+    seams.plot_window = [](const GasTable& table, QWidget* parent) -> PlotWindow* {
+        return new FrmPlot(table, parent);
+    };
 }
 
 void UiTest::TearDown() {

@@ -1,0 +1,31 @@
+// The plot window as the main window sees it: a window that shows a calculation over pressure.
+// Its code is a module of its own (velmora_plot.so beside the program), loaded when the plot is
+// first opened, so that a start maps none of the chart and OpenGL libraries; this interface
+// names no chart type.
+#pragma once
+
+#include <QWidget>
+
+#include "engine/calculate.h"
+#include "engine/gas_record.h"
+
+namespace velmora {
+
+class PlotWindow : public QWidget {
+  public:
+    using QWidget::QWidget;
+    ~PlotWindow() override = default;
+
+    // Shows the calculation of `request` over the default range around its pressure. False
+    // (and the message shown) when the request is refused, which a request of a successful
+    // calculation never is.
+    virtual bool Show_calculation(const CalcRequest& request) = 0;
+};
+
+// What the module exports under kPlotFactory: a new plot window computing from `table`,
+// which outlives it, as a window of its own owned by `parent`.
+using PlotFactory = PlotWindow* (*)(const GasTable& table, QWidget* parent);
+inline constexpr const char* kPlotFactory = "velmora_plot_window";
+inline constexpr const char* kPlotModule = "velmora_plot.so";
+
+}  // namespace velmora
