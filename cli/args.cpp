@@ -34,8 +34,9 @@ const char* const kUsage =
 
 namespace {
 
-std::optional<int> Integer(const std::string& s) {
-    int v = 0;
+template <class T = int>
+std::optional<T> Integer(const std::string& s) {
+    T v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
     return v;
@@ -45,8 +46,9 @@ std::optional<Sweep> Sweep_of(const std::string& s) {
     const auto a = s.find(':');
     const auto b = a == std::string::npos ? a : s.find(':', a + 1);
     if (b == std::string::npos) return std::nullopt;
-    const auto n = Integer(s.substr(b + 1));
-    if (!n || *n < 1 || *n > 100000) return std::nullopt;
+    // Rows are streamed: any count from 1 that a 64-bit integer holds.
+    const auto n = Integer<long long>(s.substr(b + 1));
+    if (!n || *n < 1) return std::nullopt;
     return Sweep{s.substr(0, a), s.substr(a + 1, b - a - 1), *n};
 }
 
@@ -108,7 +110,7 @@ Parsed Parse_args(const std::vector<std::string>& args) {
             o.length = value;
         } else if (a == "--sweep") {
             o.sweep = Sweep_of(value);
-            if (!o.sweep) p.error = "--sweep needs FROM:TO:N with N from 1 to 100000";
+            if (!o.sweep) p.error = "--sweep needs FROM:TO:N with N from 1 to 9223372036854775807";
         } else if (a == "--viscosity") {
             o.viscosity = true;
         } else if (a == "--diffusion") {

@@ -14,7 +14,7 @@ struct GasChoice {
 
 struct Sweep {
     std::string from, to;
-    int count = 0;
+    long long count = 0;
 };
 
 struct Options {

@@ -129,14 +129,7 @@ int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream&
         return 2;
     }
     const CalcRequest request = Request_of(o, a, b, "", o.positional[0]);
-    bool header_done = false;
-    const auto rejected = velmora::Sweep(t, request, range, [&](const SweepRow& row) {
-        if (!header_done) out << Sweep_csv_header(request, row.calculation) << '\n';
-        header_done = true;
-        out << Sweep_csv_row(request, row) << '\n';
-    });
-    if (rejected) {
-        if (!header_done) out << Sweep_csv_pressure_caption(request) << '\n';
+    if (const auto rejected = Sweep_csv(t, request, range, out)) {
         err << Rejection_text(*rejected) << '\n';
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "engine/calculate.h"
 
 #include "engine/messages.h"
+#include "engine/number_text.h"
 
 namespace velmora {
 
@@ -48,25 +49,41 @@ PreparedCalc::PreparedCalc(const GasTable& table, const CalcRequest& request)
     if (request.knudsen_on) fixed_.Cndt_lng = To_metre(in.text[kBoxLength]);
 }
 
-CalcOutcome PreparedCalc::At(const std::string& pressure_text) const {
-    if (before_pressure_) return *before_pressure_;
+std::optional<Rejection> PreparedCalc::At_into(std::string_view pressure_text, Calculation& done,
+                                               bool& converted) const {
+    converted = false;
+    if (before_pressure_) return before_pressure_;
+    // The pressure text is read once, for its check and its conversion.
+    const NumberText number = Parse_float(pressure_text);
     if (request_.input.enabled[kBoxPressure]) {
-        const CndtCheck check = Check_box(kBoxPressure, pressure_text, request_.Unit_tmp);
+        const CndtCheck check =
+            Check_number(kBoxPressure, number, pressure_text.empty(), request_.Unit_tmp);
         if (!check.ok) return Rejected(check);
     }
-    if (after_pressure_) return *after_pressure_;
-    const Expected<float> p = To_pa(pressure_text, request_.Unit_prs);
+    if (after_pressure_) return after_pressure_;
+    const Expected<float> p = To_pa(number.value, request_.Unit_prs);
     if (!p.ok()) return Rejected(p.failure());
-    if (temperature_failure_) return *temperature_failure_;
+    if (temperature_failure_) return temperature_failure_;
 
-    Calculation done;
     done.cndt = fixed_;
     done.cndt.Cndt_prs = p.value();
+    converted = true;
     const Expected<CalcOutput> out = Calc_rslt(table_, request_.gas_a, request_.gas_b, done.cndt,
                                                request_.knudsen_on, request_.diffusion_on);
-    if (!out.ok()) return CalcOutcome(Rejected(out.failure())).With_converted(done.cndt);
+    if (!out.ok()) return Rejected(out.failure());
     done.output = out.value();
     done.diffusion_caption = Diffusion_caption(request_.gas_a, request_.gas_b);
+    return std::nullopt;
+}
+
+CalcOutcome PreparedCalc::At(const std::string& pressure_text) const {
+    Calculation done;
+    bool converted = false;
+    if (std::optional<Rejection> rejected = At_into(pressure_text, done, converted)) {
+        CalcOutcome outcome(std::move(*rejected));
+        if (converted) outcome.With_converted(done.cndt);
+        return outcome;
+    }
     return done;
 }
 

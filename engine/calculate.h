@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -70,6 +71,11 @@ class PreparedCalc {
   public:
     PreparedCalc(const GasTable& table, const CalcRequest& request);
     CalcOutcome At(const std::string& pressure_text) const;
+
+    // At without building an outcome, for a sweep's rows: fills `done` and gives nullopt, or
+    // gives At's rejection; `converted` tells whether the texts were converted (done.cndt set).
+    std::optional<Rejection> At_into(std::string_view pressure_text, Calculation& done,
+                                     bool& converted) const;
 
   private:
     const GasTable& table_;

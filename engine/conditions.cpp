@@ -29,16 +29,19 @@ CndtCheck Check_tmp_unit(std::int16_t Unit_tmp) {
 }
 
 CndtCheck Check_box(int box, const std::string& text, std::int16_t Unit_tmp) {
+    return Check_number(box, Parse_float(text), text.empty(), Unit_tmp);
+}
+
+CndtCheck Check_number(int box, const NumberText& n, bool text_empty, std::int16_t Unit_tmp) {
     // The lower temperature bound follows the unit: 0.0001 K, or its value in degrees Celsius.
     const float lower =
         box == kBoxTemperature ? Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp])) : kLower[box];
-    const NumberText n = Parse_float(text);
     switch (n.status) {
         case NumberText::Status::Overflow:
             return Rejected(box, msg::kTitleError, msg::kOverflow);
         case NumberText::Status::NotNumeric:
             return Rejected(box, msg::kTitleInput,
-                            text.empty() ? msg::kEnterValue : msg::kEnterNumber);
+                            text_empty ? msg::kEnterValue : msg::kEnterNumber);
         case NumberText::Status::Ok:
             if (n.value < lower || n.value > kUpper) {
                 return Rejected(box, msg::kTitleInput, msg::kOutOfRange);
@@ -67,9 +70,13 @@ std::optional<Failure> Check_units(std::int16_t Unit_prs, std::int16_t Unit_tmp)
 }
 
 Expected<float> To_pa(const std::string& text, std::int16_t Unit_prs) {
+    return To_pa(Parse_float(text).value, Unit_prs);
+}
+
+Expected<float> To_pa(float value, std::int16_t Unit_prs) {
     if (!Unit_valid(Unit_prs, Prs_factor.size())) return Failure::Arithmetic(msg::kIndexOutOfRange);
     try {
-        return Round32(Num(Parse_float(text).value) * F32(Prs_factor[Unit_prs]));
+        return Round32(Num(value) * F32(Prs_factor[Unit_prs]));
     } catch (const ArithmeticError& e) {
         return Failure::Arithmetic(e.what());
     }

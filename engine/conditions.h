@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/kinetics.h"
+#include "engine/number_text.h"
 
 namespace velmora {
 
@@ -39,6 +40,8 @@ CndtCheck Check_cndt(const CndtInput& input, std::int16_t Unit_tmp);
 // first the temperature unit, then each box in use in box order; the first rejection wins.
 CndtCheck Check_tmp_unit(std::int16_t Unit_tmp);
 CndtCheck Check_box(int box, const std::string& text, std::int16_t Unit_tmp);  // unit accepted
+// Check_box for a text already recognised as `number`, for a caller that converts it too.
+CndtCheck Check_number(int box, const NumberText& number, bool text_empty, std::int16_t Unit_tmp);
 
 // The conversion of checked texts into SI. A unit index outside its table is a failure.
 Expected<CalcCondition> To_condition(const CndtInput& input, std::int16_t Unit_prs,
@@ -47,6 +50,7 @@ Expected<CalcCondition> To_condition(const CndtInput& input, std::int16_t Unit_p
 // To_condition in its steps: both unit indices first, then each quantity from its checked text.
 std::optional<Failure> Check_units(std::int16_t Unit_prs, std::int16_t Unit_tmp);
 Expected<float> To_pa(const std::string& text, std::int16_t Unit_prs);  // units accepted
+Expected<float> To_pa(float value, std::int16_t Unit_prs);  // the value its text reads as
 Expected<float> To_kelvin(const std::string& text, std::int16_t Unit_tmp);
 float To_metre(const std::string& text);
 

@@ -1,7 +1,11 @@
 #include "engine/sweep.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "engine/captions.h"
 #include "engine/display_format.h"
@@ -37,28 +41,157 @@ std::optional<Message> Check_sweep_range(const SweepRange& range) {
     return Message{msg::kTitleInput, kRangeMessage, MsgIcon::Error};
 }
 
+namespace {
+
+// Every row of a sweep in order, each the one calculation at its pressure text, given to
+// `row(text, calculation)`; the first rejection ends it.
+template <class Row>
+std::optional<Rejection> Each_row(const GasTable& table, const CalcRequest& fixed,
+                                  const SweepRange& range, Row&& row) {
+    if (auto bad = Check_sweep_range(range)) return Rejection{-1, *bad};
+    // Float ends, as typed, and their float logarithms; the steps in double.
+    const float from = Parse_float(range.from).value;
+    const float to = Parse_float(range.to).value;
+    const float log_from = std::log(from);
+    const float log_span = std::log(to) - log_from;
+    const long long n = range.count;
+    const PreparedCalc calc(table, fixed);
+    Calculation done;
+    bool converted = false;
+    char text[kPressureTextMax];
+    for (long long i = 0; i < n; ++i) {
+        const double f = n == 1 ? 0.0 : static_cast<double>(i) / static_cast<double>(n - 1);
+        const double p = std::exp(log_from + f * log_span);
+        const std::string_view pressure(text,
+                                        static_cast<size_t>(Pressure_text_to(text, p) - text));
+        if (auto rejected = calc.At_into(pressure, done, converted)) return rejected;
+        row(pressure, done);
+    }
+    return std::nullopt;
+}
+
+char* Put(char* out, std::string_view s) {
+    std::memcpy(out, s.data(), s.size());
+    return out + s.size();
+}
+
+// A row's text, each result's text from `value(out, column, result)`.
+template <class Value>
+char* Row_to(char* out, const CalcRequest& request, std::string_view pressure_text,
+             const Calculation& calculation, Value&& value) {
+    const CalcResult& r = calculation.output.result;
+    out = Put(out, pressure_text);
+    for (int k = 0; k < 4; ++k) {
+        *out++ = ',';
+        out = value(out, k, r.At(k));
+    }
+    if (request.knudsen_on) {
+        *out++ = ',';
+        out = value(out, 4, r.Rslt_kn);
+        // The regime's own word, after the caption's last space.
+        const char* label = Regime_caption(calculation.output.regime);
+        const char* space = std::strrchr(label, ' ');
+        *out++ = ',';
+        out = Put(out, space ? space + 1 : label);
+    }
+    if (request.viscosity_on) {
+        *out++ = ',';
+        out = value(out, 5, r.Rslt_vis);
+    }
+    if (request.diffusion_on) {
+        *out++ = ',';
+        out = value(out, 6, r.Rslt_dif);
+    }
+    return out;
+}
+
+// The texts of the last value of each result column: over a sweep at one temperature the
+// speed and the viscosity never change, and their texts are written once.
+class Result_texts {
+  public:
+    char* operator()(char* out, int column, float value) {
+        Text& t = texts_[column];
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        if (!t.valid || t.bits != bits) {
+            t.size = static_cast<unsigned char>(Format_result_to(t.text, value) - t.text);
+            t.bits = bits;
+            t.valid = true;
+        }
+        std::memcpy(out, t.text, t.size);
+        return out + t.size;
+    }
+
+  private:
+    struct Text {
+        bool valid = false;
+        std::uint32_t bits = 0;
+        unsigned char size = 0;
+        char text[kResultTextMax];
+    };
+    std::array<Text, 7> texts_{};
+};
+
+// Rows gathered into one large buffer and written to the stream a buffer at a time.
+class Csv_stream {
+  public:
+    explicit Csv_stream(std::ostream& out) : out_(out), buffer_(kSize), end_(buffer_.data()) {}
+    ~Csv_stream() { Flush(); }
+
+    // Room for one row or line of up to kSweepRowMax characters.
+    char* Room() {
+        if (buffer_.data() + kSize - end_ < kSweepRowMax + 1) Flush();
+        return end_;
+    }
+    void Done(char* end) { end_ = end; }
+    void Line(const std::string& text) {
+        Flush();
+        out_ << text << '\n';
+    }
+
+  private:
+    static constexpr std::size_t kSize = 1 << 16;
+    void Flush() {
+        if (end_ != buffer_.data()) out_.write(buffer_.data(), end_ - buffer_.data());
+        end_ = buffer_.data();
+    }
+    std::ostream& out_;
+    std::vector<char> buffer_;
+    char* end_;
+};
+
+}  // namespace
+
+char* Pressure_text_to(char* out, double pressure) {
+    return std::to_chars(out, out + kPressureTextMax, pressure, std::chars_format::general, 6).ptr;
+}
+
 std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
                                const SweepRange& range,
                                const std::function<void(const SweepRow&)>& row) {
-    if (auto bad = Check_sweep_range(range)) return Rejection{-1, *bad};
-    // Float ends, as typed; the steps in double.
-    const float from = Parse_float(range.from).value;
-    const float to = Parse_float(range.to).value;
-    const long long n = range.count;
-    const PreparedCalc calc(table, fixed);
     SweepRow r;
-    for (long long i = 0; i < n; ++i) {
-        const double f = n == 1 ? 0.0 : static_cast<double>(i) / static_cast<double>(n - 1);
-        const double p = std::exp(std::log(from) + f * (std::log(to) - std::log(from)));
-        char text[32];
-        std::snprintf(text, sizeof text, "%.6g", p);
-        r.pressure_text = text;
-        CalcOutcome outcome = calc.At(r.pressure_text);
-        if (!outcome.ok()) return outcome.rejection();
-        r.calculation = outcome.calculation();
+    return Each_row(table, fixed, range, [&](std::string_view text, const Calculation& done) {
+        r.pressure_text.assign(text);
+        r.calculation = done;
         row(r);
-    }
-    return std::nullopt;
+    });
+}
+
+std::optional<Rejection> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
+                                   const SweepRange& range, std::ostream& out) {
+    Csv_stream csv(out);
+    Result_texts texts;
+    bool header_done = false;
+    const auto rejected =
+        Each_row(table, fixed, range, [&](std::string_view text, const Calculation& done) {
+            if (!header_done) csv.Line(Sweep_csv_header(fixed, done));
+            header_done = true;
+            char* end = Row_to(csv.Room(), fixed, text, done, texts);
+            *end++ = '\n';
+            csv.Done(end);
+        });
+    if (rejected && !header_done) csv.Line(Sweep_csv_pressure_caption(fixed));
+    return rejected;
 }
 
 std::string Sweep_csv_pressure_caption(const CalcRequest& request) {
@@ -77,17 +210,16 @@ std::string Sweep_csv_header(const CalcRequest& request, const Calculation& firs
     return s;
 }
 
+char* Sweep_csv_row_to(char* out, const CalcRequest& request, std::string_view pressure_text,
+                       const Calculation& calculation) {
+    return Row_to(out, request, pressure_text, calculation,
+                  [](char* to, int, float value) { return Format_result_to(to, value); });
+}
+
 std::string Sweep_csv_row(const CalcRequest& request, const SweepRow& row) {
-    const CalcResult& r = row.calculation.output.result;
-    std::string s = row.pressure_text;
-    for (int k = 0; k < 4; ++k) s += ',' + Format_result(r.At(k));
-    if (request.knudsen_on) {
-        // The regime's own word, after the caption's last space.
-        const std::string label = Regime_caption(row.calculation.output.regime);
-        s += ',' + Format_result(r.Rslt_kn) + ',' + label.substr(label.rfind(' ') + 1);
-    }
-    if (request.viscosity_on) s += ',' + Format_result(r.Rslt_vis);
-    if (request.diffusion_on) s += ',' + Format_result(r.Rslt_dif);
+    std::string s(row.pressure_text.size() + kSweepRowMax, '\0');
+    s.resize(static_cast<size_t>(
+        Sweep_csv_row_to(s.data(), request, row.pressure_text, row.calculation) - s.data()));
     return s;
 }
 

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "engine/calculate.h"
 
@@ -17,7 +19,7 @@ struct SweepRange {  // pressures as typed, in the unit of the request
 };
 
 struct SweepRow {
-    std::string pressure_text;  // the row's pressure as the CSV prints it ("%.6g")
+    std::string pressure_text;  // the row's pressure as the CSV prints it (Pressure_text_to)
     Calculation calculation;
 };
 
@@ -32,11 +34,29 @@ std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
                                const SweepRange& range,
                                const std::function<void(const SweepRow&)>& row);
 
+// The pressure text of a row: the text of "%.6g" in the C locale (six significant digits,
+// trailing zeros dropped, the exponent form below 1e-4 and from 1e6 with at least two exponent
+// digits), whatever the locale. `out` has room for kPressureTextMax characters; returns the end.
+inline constexpr int kPressureTextMax = 16;
+char* Pressure_text_to(char* out, double pressure);
+
+// The whole CSV of a sweep, streamed to `out` in large pieces, nothing kept per row: the header
+// and the rows, each line ending in "\n"; when the first row is rejected, the pressure column's
+// caption alone. Returns the rejection that stopped it, as Sweep does.
+std::optional<Rejection> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
+                                   const SweepRange& range, std::ostream& out);
+
 // The CSV texts, without line ends: the pressure column's caption ("圧力(Pa)"), the header
 // (that caption, then one per result of an item that is on, the diffusion caption from the
 // first row), and a row.
 std::string Sweep_csv_pressure_caption(const CalcRequest& request);
 std::string Sweep_csv_header(const CalcRequest& request, const Calculation& first);
 std::string Sweep_csv_row(const CalcRequest& request, const SweepRow& row);
+
+// A row's text written at `out`, which has room for the pressure text and kSweepRowMax more
+// characters; returns its end.
+inline constexpr int kSweepRowMax = 256;
+char* Sweep_csv_row_to(char* out, const CalcRequest& request, std::string_view pressure_text,
+                       const Calculation& calculation);
 
 }  // namespace velmora
