@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -118,6 +119,9 @@ TEST_F(Cli, UsageErrors) {
         {"--gas-index"},
         {"--sweep", "1:2", "300"},
         {"--sweep", "1:2:3", "1", "300"},
+        {"--sweep", "1:2:0", "300"},
+        {"--sweep", "1:2:-1", "300"},
+        {"--sweep", "1:2:9223372036854775808", "300"},  // beyond a 64-bit count
     };
     for (const auto& args : cases) EXPECT_EQ(Call(args), 2) << args.front();
     EXPECT_EQ(Call({"--gas", "Xe", "1", "300"}), 2);
@@ -144,6 +148,13 @@ TEST_F(Cli, SweepPrintsOneRowPerPressure) {
     EXPECT_EQ(rows[3].substr(0, 5), "1000,");
     EXPECT_NE(rows[0].find(",自由分子流"), std::string::npos);
     EXPECT_NE(rows[3].find(",連続流"), std::string::npos);
+    // No row limit: the count is any a 64-bit integer holds.
+    EXPECT_EQ(Parse_args({"--sweep", "1:2:9223372036854775807", "300"}).options.sweep->count,
+              9223372036854775807LL);
+    ASSERT_EQ(Call({"--sweep", "1e-3:1e3:100001", "300"}), 0);
+    const std::string many = out_.str();
+    EXPECT_EQ(std::count(many.begin(), many.end(), '\n'), 100002);
+    EXPECT_EQ(many.substr(many.rfind('\n', many.size() - 2) + 1, 5), "1000,");
     // A pressure out of range stops the table with the input message.
     EXPECT_EQ(Call({"--sweep", "1:1e7:3", "300"}), 1);
     EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (圧力)\n");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <vector>
 
 #include "engine/calculate.h"
@@ -114,4 +117,61 @@ TEST(Sweep, StopsAtTheRejectionCalculateGivesForThatRow) {
     r = Sweep(Table(), Request("", "x"), {"0", "1", 3}, count);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->box, -1);
+}
+
+// The streamed CSV is the header and Sweep_csv_row of every row Sweep delivers, across a
+// buffer's worth of rows, and stops where Sweep stops; a first row rejected leaves the
+// pressure caption alone.
+TEST(Sweep, CsvStreamIsTheRowsOfTheSweep) {
+    struct Case {
+        CalcRequest request;
+        SweepRange range;
+    };
+    CalcRequest every = Request("", "300", "0.01");
+    every.viscosity_on = every.diffusion_on = true;
+    const Case cases[] = {
+        {every, {"1e-6", "1e4", 3000}},           // many buffers' worth
+        {Request("", "300"), {"1e3", "1e7", 9}},  // rejected mid-sweep, past 1e6
+        {Request("", "300"), {"1e7", "1e3", 9}},  // rejected at the first row
+        {Request("", "x"), {"1e-3", "1e3", 9}},   // a fixed box rejected
+        {Request("", "300"), {"5", "5", 1}},      // one row
+    };
+    for (const Case& c : cases) {
+        std::string expected;
+        const auto rejected = Sweep(Table(), c.request, c.range, [&](const SweepRow& r) {
+            if (expected.empty()) expected = Sweep_csv_header(c.request, r.calculation) + '\n';
+            expected += Sweep_csv_row(c.request, r) + '\n';
+        });
+        if (expected.empty()) expected = Sweep_csv_pressure_caption(c.request) + '\n';
+        std::ostringstream out;
+        const auto streamed = Sweep_csv(Table(), c.request, c.range, out);
+        EXPECT_EQ(out.str(), expected) << c.range.from << ':' << c.range.to;
+        ASSERT_EQ(streamed.has_value(), rejected.has_value());
+        if (rejected) {
+            EXPECT_EQ(streamed->box, rejected->box);
+            EXPECT_EQ(streamed->message.text, rejected->message.text);
+        }
+    }
+}
+
+// The pressure text is "%.6g"'s text in the C locale, where the sixth digit rounds, where the
+// form changes to the exponent one and at the ends of the double range.
+TEST(Sweep, PressureTextIsThatOfPrintfG6) {
+    std::vector<double> values = {1e-6,     1e6,      0.0001,  9.99999e-05, 9.999995e-05,
+                                  999999.5, 999999.4, 100000,  123456.5,    0.1234565,
+                                  1e-300,   5e-324,   1.7e308, 133.322,     101325};
+    for (int k = -7; k <= 7; ++k) {  // the doubles around halfway points of the sixth digit
+        for (long long d = 100000; d < 1000000; d += 997) {
+            const double h = (static_cast<double>(d) + 0.5) * std::pow(10.0, k - 5);
+            values.push_back(std::nextafter(h, 0.0));
+            values.push_back(h);
+            values.push_back(std::nextafter(h, 1e300));
+        }
+    }
+    for (double v : values) {
+        char mine[kPressureTextMax];
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "%.6g", v);
+        EXPECT_EQ(std::string(mine, Pressure_text_to(mine, v)), printed) << v;
+    }
 }
