@@ -11,6 +11,7 @@
 
 #include "engine/conditions.h"
 #include "engine/number_text.h"
+#include "engine/sweep.h"
 #include "ui/forms.h"
 #include "ui/frm_plot.h"
 #include "velmora_version.h"
@@ -26,8 +27,11 @@ constexpr double kLowest = 1e-6;
 constexpr double kHighest = 1e6;
 constexpr int kDefaultPoints = 121;  // ten to a decade over the twelve decades
 
-// As the sweep writes a pressure, whatever the C locale's decimal point.
-QString Number(double value) { return QString::number(value, 'g', 6); }
+// A pressure as the sweep writes one.
+QString Number(double value) {
+    char text[kPressureTextMax];
+    return QString::fromLatin1(text, Pressure_text_to(text, value) - text);
+}
 
 }  // namespace
 
