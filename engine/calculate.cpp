@@ -54,7 +54,7 @@ std::optional<Rejection> PreparedCalc::At_into(std::string_view pressure_text, C
     converted = false;
     if (before_pressure_) return before_pressure_;
     // The pressure text is read once, for its check and its conversion.
-    const NumberText number = Parse_float(pressure_text);
+    const NumberText<float> number = Parse_float(pressure_text);
     if (request_.input.enabled[kBoxPressure]) {
         const CndtCheck check =
             Check_number(kBoxPressure, number, pressure_text.empty(), request_.Unit_tmp);

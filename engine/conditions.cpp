@@ -32,17 +32,18 @@ CndtCheck Check_box(int box, const std::string& text, std::int16_t Unit_tmp) {
     return Check_number(box, Parse_float(text), text.empty(), Unit_tmp);
 }
 
-CndtCheck Check_number(int box, const NumberText& n, bool text_empty, std::int16_t Unit_tmp) {
+CndtCheck Check_number(int box, const NumberText<float>& n, bool text_empty,
+                       std::int16_t Unit_tmp) {
     // The lower temperature bound follows the unit: 0.0001 K, or its value in degrees Celsius.
     const float lower =
         box == kBoxTemperature ? Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp])) : kLower[box];
     switch (n.status) {
-        case NumberText::Status::Overflow:
+        case NumberStatus::Overflow:
             return Rejected(box, msg::kTitleError, msg::kOverflow);
-        case NumberText::Status::NotNumeric:
+        case NumberStatus::NotNumeric:
             return Rejected(box, msg::kTitleInput,
                             text_empty ? msg::kEnterValue : msg::kEnterNumber);
-        case NumberText::Status::Ok:
+        case NumberStatus::Ok:
             if (n.value < lower || n.value > kUpper) {
                 return Rejected(box, msg::kTitleInput, msg::kOutOfRange);
             }

@@ -41,7 +41,8 @@ CndtCheck Check_cndt(const CndtInput& input, std::int16_t Unit_tmp);
 CndtCheck Check_tmp_unit(std::int16_t Unit_tmp);
 CndtCheck Check_box(int box, const std::string& text, std::int16_t Unit_tmp);  // unit accepted
 // Check_box for a text already recognised as `number`, for a caller that converts it too.
-CndtCheck Check_number(int box, const NumberText& number, bool text_empty, std::int16_t Unit_tmp);
+CndtCheck Check_number(int box, const NumberText<float>& number, bool text_empty,
+                       std::int16_t Unit_tmp);
 
 // The conversion of checked texts into SI. A unit index outside its table is a failure.
 Expected<CalcCondition> To_condition(const CndtInput& input, std::int16_t Unit_prs,

@@ -56,9 +56,10 @@ double Molar_mass_of_text(const MolarMass& m) {
         case MolarMass::Kind::Number:
             return m.number;
         case MolarMass::Kind::Text: {
-            const NumberTextD n = Parse_double(m.text);
-            if (!n.numeric) throw ArithmeticError(msg::kMolarMassNotNumber);
-            if (n.overflow) throw ArithmeticError(msg::kOverflow);
+            const NumberText<double> n = Parse_double(m.text);
+            if (n.status == NumberStatus::NotNumeric)
+                throw ArithmeticError(msg::kMolarMassNotNumber);
+            if (n.status == NumberStatus::Overflow) throw ArithmeticError(msg::kOverflow);
             return n.value;
         }
         case MolarMass::Kind::Nothing:

@@ -176,40 +176,38 @@ std::string_view Whole_number(const std::string& s) {
 
 }  // namespace
 
-NumberText Parse_float(std::string_view utf8) {
+NumberText<float> Parse_float(std::string_view utf8) {
     const std::string s = Ascii_form(utf8);
     const std::string_view num = Whole_number(s);
-    NumberText out;
+    NumberText<float> out;
     if (num.empty()) return out;
     const auto c = Convert<float>(num);
-    out.status = c.overflow ? NumberText::Status::Overflow : NumberText::Status::Ok;
+    out.status = c.overflow ? NumberStatus::Overflow : NumberStatus::Ok;
     out.value = c.overflow ? 0.0f : c.value;
     return out;
 }
 
-NumberTextD Parse_double(std::string_view utf8) {
+NumberText<double> Parse_double(std::string_view utf8) {
     const std::string s = Ascii_form(utf8);
     const std::string_view num = Whole_number(s);
-    NumberTextD out;
+    NumberText<double> out;
     if (num.empty()) return out;
     const auto c = Convert<double>(num);
-    out.numeric = true;
-    out.overflow = c.overflow;
+    out.status = c.overflow ? NumberStatus::Overflow : NumberStatus::Ok;
     out.value = c.overflow ? 0.0 : c.value;
     return out;
 }
 
-NumberTextD Leading_number(std::string_view text) {
+NumberText<double> Leading_number(std::string_view text) {
     const std::string s(text);
     size_t i = 0;
     while (i < s.size() && Is_blank(s[i])) ++i;
     bool incomplete = false;
     const size_t end = Scan_number(s, i, incomplete);
-    NumberTextD out;
+    NumberText<double> out;
     if (end == i) return out;  // no leading number: 0
     const auto c = Convert<double>(std::string_view(s).substr(i, end - i));
-    out.numeric = true;
-    out.overflow = c.overflow;
+    out.status = c.overflow ? NumberStatus::Overflow : NumberStatus::Ok;
     out.value = c.overflow ? 0.0 : c.value;
     return out;
 }

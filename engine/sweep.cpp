@@ -31,7 +31,7 @@ std::string Column(const char* caption, const char* unit) {
     return ',' + Bare(caption) + '(' + unit + ')';
 }
 
-bool Positive(const NumberText& n) { return n.status == NumberText::Status::Ok && n.value > 0; }
+bool Positive(const NumberText<float>& n) { return n.status == NumberStatus::Ok && n.value > 0; }
 
 }  // namespace
 

@@ -27,15 +27,15 @@ bool Ascii(const std::string& s) {
 }
 
 void Check_number(const std::string& text) {
-    const NumberText f = Parse_float(text);
-    const NumberTextD d = Parse_double(text);
-    Require((f.status != NumberText::Status::NotNumeric) == d.numeric,
+    const NumberText<float> f = Parse_float(text);
+    const NumberText<double> d = Parse_double(text);
+    Require((f.status != NumberStatus::NotNumeric) == (d.status != NumberStatus::NotNumeric),
             "the float and the double reading disagree on being a number");
-    if (d.numeric) {
+    if (d.status != NumberStatus::NotNumeric) {
         Require(std::isfinite(f.value) && std::isfinite(d.value), "a reading is not finite");
-        if (d.overflow) {
-            Require(f.status == NumberText::Status::Overflow, "beyond double yet within float");
-        } else if (f.status == NumberText::Status::Overflow) {
+        if (d.status == NumberStatus::Overflow) {
+            Require(f.status == NumberStatus::Overflow, "beyond double yet within float");
+        } else if (f.status == NumberStatus::Overflow) {
             Require(std::fabs(d.value) > FLT_MAX, "float overflow of a value within float range");
         } else {
             // Both nearest to the same decimal: the float is the double rounded, or (after a
@@ -51,10 +51,11 @@ void Check_number(const std::string& text) {
             }
         }
     }
-    const NumberTextD lead = Leading_number(text);
-    Require(!lead.numeric || std::isfinite(lead.value), "a leading number is not finite");
-    if (d.numeric && Ascii(text)) {
-        Require(lead.numeric && lead.overflow == d.overflow && lead.value == d.value,
+    const NumberText<double> lead = Leading_number(text);
+    Require(lead.status == NumberStatus::NotNumeric || std::isfinite(lead.value),
+            "a leading number is not finite");
+    if (d.status != NumberStatus::NotNumeric && Ascii(text)) {
+        Require(lead.status == d.status && lead.value == d.value,
                 "a whole number reads differently as a leading number");
     }
 }
@@ -72,14 +73,14 @@ void Check_boxes(const CndtInput& input, std::int16_t unit_tmp) {
         Require(!c.message.empty(), "a rejection without a message");
         if (c.title == msg::kTitleInput) {
             const std::string& text = input.text[c.box];
-            Require(c.message == (text.empty() ? msg::kEnterValue
-                                  : Parse_float(text).status == NumberText::Status::Ok
-                                      ? msg::kOutOfRange
-                                      : msg::kEnterNumber),
-                    "the wrong input message");
+            Require(
+                c.message == (text.empty()                                   ? msg::kEnterValue
+                              : Parse_float(text).status == NumberStatus::Ok ? msg::kOutOfRange
+                                                                             : msg::kEnterNumber),
+                "the wrong input message");
         } else {
             Require(c.title == msg::kTitleError, "an unknown title");
-            Require(Parse_float(input.text[c.box]).status == NumberText::Status::Overflow,
+            Require(Parse_float(input.text[c.box]).status == NumberStatus::Overflow,
                     "a failure that is not an overflow");
         }
         return;

@@ -20,9 +20,9 @@ enum class RowEnd { Read, Cut, Unusable };
 // A number item as the nearest float; empty or no number is 0 (the datum is not given). A
 // value beyond the float range cannot be stored and makes the file unusable.
 bool Number_item(const DbItem& item, float& field) {
-    const NumberText n = Parse_float(item.text);
-    if (n.status == NumberText::Status::Overflow) return false;
-    field = n.status == NumberText::Status::Ok ? n.value : 0.0f;
+    const NumberText<float> n = Parse_float(item.text);
+    if (n.status == NumberStatus::Overflow) return false;
+    field = n.status == NumberStatus::Ok ? n.value : 0.0f;
     return true;
 }
 
@@ -37,9 +37,10 @@ bool Molar_mass_item(const DbItem& item, MolarMass& field) {
         field = MolarMass{};
         return true;
     }
-    const NumberTextD n = Parse_double(item.text);
-    if (n.numeric && n.overflow) return false;
-    field = n.numeric ? MolarMass::Of_number(n.value) : MolarMass::Of_text(item.text);
+    const NumberText<double> n = Parse_double(item.text);
+    if (n.status == NumberStatus::Overflow) return false;
+    field = n.status == NumberStatus::Ok ? MolarMass::Of_number(n.value)
+                                         : MolarMass::Of_text(item.text);
     return true;
 }
 

@@ -23,8 +23,8 @@ QString Key(int i) { return QString::fromLatin1(kIniKeys[i]); }
 // Reads key `i` into its setting or onto the window; false on a failure that stops reading.
 bool Read_key(int i, const QByteArray& file, Settings& settings, WindowPosition& window) {
     const QString text = Cut_null(Profile_value_of(file, kSection, Key(i)));
-    const NumberTextD number = Leading_number(text.toStdString());
-    if (number.overflow) return false;
+    const NumberText<double> number = Leading_number(text.toStdString());
+    if (number.status == NumberStatus::Overflow) return false;
     if (i < kSettingKeys) {
         // Ties go to the even integer (1.5 and 2.5 both give 2) in the default rounding mode.
         const double whole = std::nearbyint(number.value);

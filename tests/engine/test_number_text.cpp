@@ -6,7 +6,7 @@
 
 using velmora::NumberText;
 using velmora::Parse_float;
-using Status = NumberText::Status;
+using Status = velmora::NumberStatus;
 
 struct FloatCase {
     const char* text;
@@ -51,7 +51,7 @@ TEST(ParseFloat, RecognisesWholeTexts) {
         {"\xff", Status::NotNumeric, 0.0f},
     };
     for (const auto& c : cases) {
-        const NumberText n = Parse_float(c.text);
+        const NumberText<float> n = Parse_float(c.text);
         EXPECT_EQ(n.status, c.status) << '"' << c.text << '"';
         if (c.status == Status::Ok) {
             EXPECT_EQ(n.value, c.value) << '"' << c.text << '"';
@@ -62,7 +62,7 @@ TEST(ParseFloat, RecognisesWholeTexts) {
 TEST(ParseFloat, TakesTheNearestFloatStraightFromTheDecimal) {
     // Just above the halfway point between 1 and the next float: through a double it lands on
     // the halfway point and then rounds to even (1.0); the direct route gives the float above.
-    const NumberText n = Parse_float("1.0000000596046448");
+    const NumberText<float> n = Parse_float("1.0000000596046448");
     ASSERT_EQ(n.status, Status::Ok);
     EXPECT_EQ(n.value, std::nextafter(1.0f, 2.0f));
     EXPECT_EQ(Parse_float("133.322").value, 133.32200622558594);
@@ -87,10 +87,10 @@ TEST(LeadingNumber, ReadsTheLeadingNumberOfASettingsValue) {
     };
     for (const auto& c : cases) {
         const auto n = velmora::Leading_number(c.text);
-        EXPECT_EQ(n.numeric, c.numeric) << c.text;
+        EXPECT_EQ(n.status != Status::NotNumeric, c.numeric) << c.text;
         EXPECT_EQ(n.value, c.value) << c.text;
-        EXPECT_FALSE(n.overflow) << c.text;
+        EXPECT_NE(n.status, Status::Overflow) << c.text;
     }
-    EXPECT_TRUE(velmora::Leading_number("1e400").overflow);
-    EXPECT_FALSE(velmora::Leading_number("1e-400").overflow);
+    EXPECT_EQ(velmora::Leading_number("1e400").status, Status::Overflow);
+    EXPECT_NE(velmora::Leading_number("1e-400").status, Status::Overflow);
 }
