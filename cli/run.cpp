@@ -92,24 +92,24 @@ std::string Line(const std::string& caption, const std::string& unit, float valu
 
 void Print_results(const CalcRequest& request, const Calculation& c, std::ostream& out) {
     const CalcResult& r = c.output.result;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = kPath; i < kKn; ++i) {
         out << Line(Bare(caption::kResult[i]), caption::kResultUnit[i], r.At(i)) << '\n';
     }
     if (request.knudsen_on) {
-        out << Line(Bare(caption::kResult[4]), caption::kResultUnit[4], r.Rslt_kn) << '\n';
+        out << Line(Bare(caption::kResult[kKn]), caption::kResultUnit[kKn], r.Rslt_kn) << '\n';
         out << Regime_caption(c.output.regime) << '\n';
     }
     if (request.viscosity_on)
-        out << Line(Bare(caption::kResult[5]), caption::kResultUnit[5], r.Rslt_vis) << '\n';
+        out << Line(Bare(caption::kResult[kVis]), caption::kResultUnit[kVis], r.Rslt_vis) << '\n';
     if (request.diffusion_on) {
-        out << Line(Bare(c.diffusion_caption), caption::kResultUnit[6], r.Rslt_dif) << '\n';
+        out << Line(Bare(c.diffusion_caption), caption::kResultUnit[kDif], r.Rslt_dif) << '\n';
     }
 }
 
 void Print_report(const CalcRequest& request, const GasTable& t, const Calculation& c,
                   const QDateTime& now, std::ostream& out) {
     ReportCaptions captions = System_captions(request.Unit_prs, request.Unit_tmp);
-    if (request.diffusion_on) captions.Chk_rslt[6] = QString::fromUtf8(c.diffusion_caption);
+    if (request.diffusion_on) captions.Chk_rslt[kDif] = QString::fromUtf8(c.diffusion_caption);
     const ReportState s = Report_state_of(captions, request, t, c.output.result);
     for (const QString& line : Report_lines(s, now)) out << line.toStdString() << '\n';
 }

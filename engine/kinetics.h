@@ -15,6 +15,9 @@ struct CalcCondition {
     float Cndt_lng = 0.0f;  // m, only with the Knudsen item
 };
 
+// The result items in window order: each names a result's box, its item and its caption.
+enum RsltItem : int { kPath = 0, kMft, kMspd, kColfrq, kKn, kVis, kDif };
+
 struct CalcResult {
     float Rslt_path = 0.0f;    // mean free path, m
     float Rslt_mft = 0.0f;     // mean free time, s

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/conditions.h"
 #include "engine/display_format.h"
 #include "engine/messages.h"
 #include "files/cut_null.h"
@@ -44,15 +45,15 @@ QStringList Report_lines(const ReportState& s, const QDateTime& now) {
     lines << Report_title_line() << now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) << QString()
           << QStringLiteral("[計算条件]");
     lines << Gas_line(s.Lbl_gasA, s.Gas_a_name);
-    lines << Condition_line(s.Lbl_prs, s.Lbl_unit_prs, s.Txt_cndt[0]);
-    lines << Condition_line(s.Lbl_tmp, s.Lbl_unit_tmp, s.Txt_cndt[1]);
-    if (s.Flg_kn == 1) lines << Condition_line(s.Lbl_lng, s.Lbl_unit_lng, s.Txt_cndt[2]);
+    lines << Condition_line(s.Lbl_prs, s.Lbl_unit_prs, s.Txt_cndt[kBoxPressure]);
+    lines << Condition_line(s.Lbl_tmp, s.Lbl_unit_tmp, s.Txt_cndt[kBoxTemperature]);
+    if (s.Flg_kn == 1) lines << Condition_line(s.Lbl_lng, s.Lbl_unit_lng, s.Txt_cndt[kBoxLength]);
     if (s.Flg_dif == 1) lines << Gas_line(s.Lbl_gasB, s.Gas_b_name);
     lines << QString() << QStringLiteral("[計算結果]");
-    for (int i = 0; i < 4; ++i) lines << Result_line(s.Chk_rslt[i], s.Unit_rslt[i], r.At(i));
-    if (s.Flg_kn == 1) lines << Result_line(s.Chk_rslt[4], QStringLiteral("-"), r.Rslt_kn);
-    if (s.Flg_vis == 1) lines << Result_line(s.Chk_rslt[5], s.Unit_rslt[5], r.Rslt_vis);
-    if (s.Flg_dif == 1) lines << Result_line(s.Chk_rslt[6], s.Unit_rslt[6], r.Rslt_dif);
+    for (int i = kPath; i < kKn; ++i) lines << Result_line(s.Chk_rslt[i], s.Unit_rslt[i], r.At(i));
+    if (s.Flg_kn == 1) lines << Result_line(s.Chk_rslt[kKn], QStringLiteral("-"), r.Rslt_kn);
+    if (s.Flg_vis == 1) lines << Result_line(s.Chk_rslt[kVis], s.Unit_rslt[kVis], r.Rslt_vis);
+    if (s.Flg_dif == 1) lines << Result_line(s.Chk_rslt[kDif], s.Unit_rslt[kDif], r.Rslt_dif);
     return lines;
 }
 

@@ -34,6 +34,9 @@ namespace velmora {
 
 class PlotWindow;
 
+// The toolbar's positions from 1, as its buttons are named; 1, 3, 6 and 8 are separators.
+enum ToolbarPos : int { kToolSave = 2, kToolCalc = 4, kToolClear = 5, kToolDb = 7, kToolHelp = 9 };
+
 class FrmMain : public QMainWindow, public WindowPosition {
     Q_OBJECT
 

@@ -73,15 +73,15 @@ void FrmMain::Cmd_calc_Click() {
     if (!request.diffusion_on) rslt_.Rslt_dif = previous.Rslt_dif;
 
     // The results of the items that are on.
-    for (int i = 0; i < 4; ++i) Txt_rslt[i]->setText(Shown(rslt_.At(i)));
+    for (int i = kPath; i < kKn; ++i) Txt_rslt[i]->setText(Shown(rslt_.At(i)));
     if (request.knudsen_on) {
-        Txt_rslt[4]->setText(Shown(rslt_.Rslt_kn));
+        Txt_rslt[kKn]->setText(Shown(rslt_.Rslt_kn));
         forms::Set_caption(Lbl_regime, QString::fromUtf8(Regime_caption(done.output.regime)));
     }
-    if (request.viscosity_on) Txt_rslt[5]->setText(Shown(rslt_.Rslt_vis));
+    if (request.viscosity_on) Txt_rslt[kVis]->setText(Shown(rslt_.Rslt_vis));
     if (request.diffusion_on) {
-        forms::Set_caption(Chk_rslt[6], QString::fromUtf8(done.diffusion_caption));
-        Txt_rslt[6]->setText(Shown(rslt_.Rslt_dif));
+        forms::Set_caption(Chk_rslt[kDif], QString::fromUtf8(done.diffusion_caption));
+        Txt_rslt[kDif]->setText(Shown(rslt_.Rslt_dif));
     }
     // There is now a report to save, and a calculation to plot.
     Set_save_enabled(true);

@@ -21,7 +21,7 @@ namespace velmora {
 
 void FrmMain::Clear_rslt() {
     for (QLineEdit* box : Txt_rslt) box->clear();
-    forms::Set_caption(Chk_rslt[6], QString::fromUtf8(caption::kResult[6]));
+    forms::Set_caption(Chk_rslt[kDif], QString::fromUtf8(caption::kResult[kDif]));
     forms::Set_caption(Lbl_regime, QString::fromUtf8(Regime_caption(std::nullopt)));
     Set_save_enabled(false);
 }
@@ -34,7 +34,6 @@ void FrmMain::Clear_all() {
 // The plot shows what a report would write: it is there exactly when Save is.
 void FrmMain::Set_save_enabled(bool on) {
     mfile_save->setEnabled(on);
-    toolbar_buttons_[2]->setEnabled(on);
     mcalc_graph->setEnabled(on);
 }
 
@@ -72,16 +71,16 @@ void FrmMain::Set_box_state(QWidget* box, bool on) {
 void FrmMain::Apply_items() {
     const Settings& s = state_.settings;
     const bool kn = s.Flg_kn == 1;
-    Chk_rslt[4]->setChecked(kn);
-    Set_box_state(Txt_cndt[2], kn);
-    Set_box_state(Txt_rslt[4], kn);
+    Chk_rslt[kKn]->setChecked(kn);
+    Set_box_state(Txt_cndt[kBoxLength], kn);
+    Set_box_state(Txt_rslt[kKn], kn);
     const bool vis = s.Flg_vis == 1;
-    Chk_rslt[5]->setChecked(vis);
-    Set_box_state(Txt_rslt[5], vis);
+    Chk_rslt[kVis]->setChecked(vis);
+    Set_box_state(Txt_rslt[kVis], vis);
     const bool dif = s.Flg_dif == 1;
-    Chk_rslt[6]->setChecked(dif);
+    Chk_rslt[kDif]->setChecked(dif);
     Set_box_state(Cmb_gas[1], dif);
-    Set_box_state(Txt_rslt[6], dif);
+    Set_box_state(Txt_rslt[kDif], dif);
 }
 
 void FrmMain::Apply_unit_labels() {

@@ -16,38 +16,38 @@ namespace velmora {
 void FrmMain::Chk_rslt_Click(int index) {
     Settings& s = state_.settings;
     const bool ticked = Chk_rslt[index]->checkState() == Qt::Checked;
-    if (index >= 4) Settings_changed();
+    if (index >= kKn) Settings_changed();
     switch (index) {
-        case 4:
+        case kKn:
             s.Flg_kn = ticked ? 1 : 0;
             if (ticked) {
-                Set_box_state(Txt_cndt[2], true);
-                Set_box_state(Txt_rslt[4], true);
+                Set_box_state(Txt_cndt[kBoxLength], true);
+                Set_box_state(Txt_rslt[kKn], true);
             } else {
-                Txt_cndt[2]->clear();
-                Set_box_state(Txt_cndt[2], false);
-                Txt_rslt[4]->clear();
-                Set_box_state(Txt_rslt[4], false);
+                Txt_cndt[kBoxLength]->clear();
+                Set_box_state(Txt_cndt[kBoxLength], false);
+                Txt_rslt[kKn]->clear();
+                Set_box_state(Txt_rslt[kKn], false);
                 forms::Set_caption(Lbl_regime, QString::fromUtf8(Regime_caption(std::nullopt)));
             }
             break;
-        case 5:
+        case kVis:
             s.Flg_vis = ticked ? 1 : 0;
-            if (!ticked) Txt_rslt[5]->clear();
-            Set_box_state(Txt_rslt[5], ticked);
+            if (!ticked) Txt_rslt[kVis]->clear();
+            Set_box_state(Txt_rslt[kVis], ticked);
             break;
-        case 6:
+        case kDif:
             s.Flg_dif = ticked ? 1 : 0;
             if (ticked) {
                 Set_box_state(Cmb_gas[1], true);
-                Set_box_state(Txt_rslt[6], true);
+                Set_box_state(Txt_rslt[kDif], true);
             } else {
                 Cmb_gas[1]->setCurrentIndex(s.Gas_def);
                 state_.Gas_b = s.Gas_def;
-                forms::Set_caption(Chk_rslt[6], QString::fromUtf8(caption::kResult[6]));
+                forms::Set_caption(Chk_rslt[kDif], QString::fromUtf8(caption::kResult[kDif]));
                 Set_box_state(Cmb_gas[1], false);
-                Txt_rslt[6]->clear();
-                Set_box_state(Txt_rslt[6], false);
+                Txt_rslt[kDif]->clear();
+                Set_box_state(Txt_rslt[kDif], false);
             }
             break;
         default:  // the always-on items stay grayed whatever the click did

@@ -109,12 +109,12 @@ void FrmMain::Txt_cndt_KeyPress(int index, int& KeyAscii) {
     KeyAscii = 0;
     const Settings& s = state_.settings;
     switch (index) {
-        case 0:
-            Enter_to(Txt_cndt[1]);
+        case kBoxPressure:
+            Enter_to(Txt_cndt[kBoxTemperature]);
             break;
-        case 1:
+        case kBoxTemperature:
             if (s.Flg_kn == 1) {
-                Enter_to(Txt_cndt[2]);
+                Enter_to(Txt_cndt[kBoxLength]);
             } else if (s.Flg_dif == 1) {
                 Enter_to(Cmb_gas[1]);
             } else {
@@ -131,7 +131,7 @@ void FrmMain::Cmb_gas_KeyPress(int index, int& KeyAscii) {
     if (!Ask_db() || db_locked_) return;
     if (KeyAscii != kEnter) return;
     KeyAscii = 0;
-    Enter_to(index == 0 ? static_cast<QWidget*>(Chk_rslt[4]) : Cmd_calc);
+    Enter_to(index == 0 ? static_cast<QWidget*>(Chk_rslt[kKn]) : Cmd_calc);
 }
 
 void FrmMain::Chk_rslt_KeyPress(int index, int& KeyAscii) {
@@ -139,14 +139,14 @@ void FrmMain::Chk_rslt_KeyPress(int index, int& KeyAscii) {
     if (KeyAscii != kEnter) return;
     KeyAscii = 0;
     switch (index) {
-        case 4:
-            Enter_to(Chk_rslt[5]);
+        case kKn:
+            Enter_to(Chk_rslt[kVis]);
             break;
-        case 5:
-            Enter_to(Chk_rslt[6]);
+        case kVis:
+            Enter_to(Chk_rslt[kDif]);
             break;
-        case 6:
-            Enter_to(Txt_cndt[0]);
+        case kDif:
+            Enter_to(Txt_cndt[kBoxPressure]);
             break;
         default:
             break;  // the always-on items keep the focus
@@ -161,19 +161,19 @@ void FrmMain::Toolbar1_ButtonClick(int index) {
     QToolButton* button = Toolbar_button(index);
     if (button == nullptr || !button->isEnabled()) return;  // separators and disabled buttons
     switch (index) {
-        case 2:
+        case kToolSave:
             mfile_save_Click();
             break;
-        case 4:
+        case kToolCalc:
             mcalc_execution_Click();
             break;
-        case 5:
+        case kToolClear:
             mcalc_clear_Click();
             break;
-        case 7:
+        case kToolDb:
             mdata_database_Click();
             break;
-        case 9:
+        case kToolHelp:
             mhelp_help_Click();
             break;
         default:

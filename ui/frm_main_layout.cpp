@@ -115,9 +115,9 @@ void FrmMain::Build_controls() {
         Txt_cndt[i]->setAccessibleName(forms::Spoken(U(cndt_captions[i])));
     }
     // Each caption labels its box for screen readers.
-    Lbl_prs->setBuddy(Txt_cndt[0]);
-    Lbl_tmp->setBuddy(Txt_cndt[1]);
-    Lbl_lng->setBuddy(Txt_cndt[2]);
+    Lbl_prs->setBuddy(Txt_cndt[kBoxPressure]);
+    Lbl_tmp->setBuddy(Txt_cndt[kBoxTemperature]);
+    Lbl_lng->setBuddy(Txt_cndt[kBoxLength]);
     Lbl_gasB = Make_label(Frame1, "Lbl_gasB", U(caption::kGasB), 240, 1800, 855, 255);
     Cmb_gas[1] = Place(new QComboBox(Frame1), "Cmb_gas_1", 1200, 1770, 1455, 315);
     Cmb_gas[1]->setAccessibleName(forms::Spoken(U(caption::kGasB)));
@@ -169,10 +169,10 @@ void FrmMain::Build_controls() {
     auto* box_style = new BoxStyle;
     box_style->setParent(this);
     for (QComboBox* list : Cmb_gas) list->setStyle(box_style);
-    for (int i = 0; i < 4; ++i) Chk_rslt[i]->setStyle(box_style);
+    for (int i = kPath; i < kKn; ++i) Chk_rslt[i]->setStyle(box_style);
 
-    Build_toolbar();
     Build_menus();
+    Build_toolbar();
     Set_tab_order();
     Connect_handlers();
     forms::Show_focus_always(this);
@@ -196,17 +196,18 @@ void FrmMain::Build_toolbar() {
         const char* key;  // nullptr: a separator
         const char* tip;
         Picture picture;
+        QAction* command;  // the menu item of the same command
     };
     const Position positions[9] = {
-        {nullptr, nullptr, Picture::Save},
-        {"Save", "ファイルの保存", Picture::Save},
-        {nullptr, nullptr, Picture::Save},
-        {"Calc", "計算", Picture::Calculate},
-        {"Clear", "クリア", Picture::Clear},
-        {nullptr, nullptr, Picture::Save},
-        {"DB", "データベース", Picture::Database},
-        {nullptr, nullptr, Picture::Save},
-        {"", "ヘルプ", Picture::Help},
+        {nullptr, nullptr, Picture::Save, nullptr},
+        {"Save", "ファイルの保存", Picture::Save, mfile_save},
+        {nullptr, nullptr, Picture::Save, nullptr},
+        {"Calc", "計算", Picture::Calculate, mcalc_execution},
+        {"Clear", "クリア", Picture::Clear, mcalc_clear},
+        {nullptr, nullptr, Picture::Save, nullptr},
+        {"DB", "データベース", Picture::Database, mdata_database},
+        {nullptr, nullptr, Picture::Save, nullptr},
+        {"", "ヘルプ", Picture::Help, mhelp_help},
     };
     for (int index = 1; index <= 9; ++index) {
         const Position& pos = positions[index - 1];
@@ -224,6 +225,9 @@ void FrmMain::Build_toolbar() {
         button->setFocusPolicy(Qt::NoFocus);  // the toolbar is not in the Tab sequence
         Toolbar1->addWidget(button);
         toolbar_buttons_[index] = button;
+        // A button is enabled exactly when its menu item is: commands switch the item alone.
+        button->setEnabled(pos.command->isEnabled());
+        connect(pos.command, &QAction::enabledChanged, button, &QToolButton::setEnabled);
         connect(button, &QToolButton::clicked, this,
                 [this, index] { Toolbar1_ButtonClick(index); });
     }
@@ -287,10 +291,27 @@ void FrmMain::Build_menus() {
 }
 
 void FrmMain::Set_tab_order() {
-    QWidget* order[] = {
-        Cmb_gas[0],  Chk_rslt[4], Chk_rslt[5], Chk_rslt[6], Txt_cndt[0], Txt_cndt[1], Txt_cndt[2],
-        Cmb_gas[1],  Cmd_calc,    Cmd_clear,   Txt_rslt[0], Txt_rslt[1], Txt_rslt[2], Txt_rslt[3],
-        Txt_rslt[4], Txt_rslt[5], Txt_rslt[6], Chk_rslt[0], Chk_rslt[1], Chk_rslt[2], Chk_rslt[3]};
+    QWidget* order[] = {Cmb_gas[0],
+                        Chk_rslt[kKn],
+                        Chk_rslt[kVis],
+                        Chk_rslt[kDif],
+                        Txt_cndt[kBoxPressure],
+                        Txt_cndt[kBoxTemperature],
+                        Txt_cndt[kBoxLength],
+                        Cmb_gas[1],
+                        Cmd_calc,
+                        Cmd_clear,
+                        Txt_rslt[kPath],
+                        Txt_rslt[kMft],
+                        Txt_rslt[kMspd],
+                        Txt_rslt[kColfrq],
+                        Txt_rslt[kKn],
+                        Txt_rslt[kVis],
+                        Txt_rslt[kDif],
+                        Chk_rslt[kPath],
+                        Chk_rslt[kMft],
+                        Chk_rslt[kMspd],
+                        Chk_rslt[kColfrq]};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 }
 

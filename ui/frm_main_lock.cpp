@@ -64,7 +64,6 @@ void FrmMain::Lock_ctrl() {
     }
     for (QCheckBox* item : Chk_rslt) item->setEnabled(false);
     for (QLineEdit* box : Txt_rslt) forms::Set_back_color(box, forms::kGray);
-    for (int index : {2, 4, 5}) toolbar_buttons_[index]->setEnabled(false);
     for (QAction* item : {mfile_save, mcalc_execution, mcalc_clear, mcalc_option, mcalc_graph}) {
         item->setEnabled(false);
     }

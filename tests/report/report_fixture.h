@@ -65,7 +65,7 @@ inline ReportState Example_state() {
         s.Chk_rslt[i] = caption::kResult[i];
         s.Unit_rslt[i] = caption::kResultUnit[i];
     }
-    s.Chk_rslt[6] = Diffusion_caption(0, 0);
+    s.Chk_rslt[kDif] = Diffusion_caption(0, 0);
     s.Txt_cndt = {"1", "300", "0.01"};
     s.Gas_a_name = "N2";
     s.Gas_b_name = "N2";

@@ -10,6 +10,10 @@
 #include "tests/settings/qt_print.h"
 
 using velmora::Cut_last;
+using velmora::kBoxLength;
+using velmora::kBoxPressure;
+using velmora::kBoxTemperature;
+using velmora::kDif;
 using velmora::Report_lines;
 using velmora::ReportState;
 using namespace velmora::test;
@@ -52,14 +56,14 @@ TEST(ReportLines, OptionalLinesOnlyWhenTheirSettingIsOne) {
 
 TEST(ReportLines, EmptyLengthBoxEndsTheLineWithTheBlank) {
     ReportState s = Example_state();
-    s.Txt_cndt[2] = QString();
+    s.Txt_cndt[kBoxLength] = QString();
     EXPECT_EQ(Report_lines(s, kExampleTime)[7], "代表寸法(m): ");
 }
 
 TEST(ReportLines, MutualDiffusionNamesGasBAndItsCaption) {
     ReportState s = Example_state();
     s.Gas_b_name = "Ar";
-    s.Chk_rslt[6] = velmora::Diffusion_caption(0, 1);
+    s.Chk_rslt[kDif] = velmora::Diffusion_caption(0, 1);
     s.result.Rslt_dif = 1.5e-5f;
     const QStringList lines = Report_lines(s, kExampleTime);
     EXPECT_EQ(lines[8], "気体B: Ar");
@@ -82,7 +86,7 @@ TEST(ReportLines, ResultOfZero) {
 TEST(ReportLines, TextsAfterTheColonStopAtANul) {
     ReportState s = Example_state();
     s.Gas_a_name = QString::fromUtf16(u"N2\0junk", 7);
-    s.Txt_cndt[1] = QString::fromUtf16(u"300\0 ", 5);
+    s.Txt_cndt[kBoxTemperature] = QString::fromUtf16(u"300\0 ", 5);
     s.Gas_b_name = QString::fromUtf16(u"\0", 1);
     const QStringList lines = Report_lines(s, kExampleTime);
     EXPECT_EQ(lines[4], "気体A: N2");
@@ -94,7 +98,7 @@ TEST(ReportLines, CaptionsAsTheyStandAndTheTimeOfWriting) {
     ReportState s = Example_state();
     s.Lbl_unit_prs = "atm";
     s.Lbl_unit_tmp = "℃";
-    s.Txt_cndt[0] = "0.5";
+    s.Txt_cndt[kBoxPressure] = "0.5";
     const QStringList lines = Report_lines(s, QDateTime(QDate(1999, 12, 31), QTime(23, 5, 9)));
     EXPECT_EQ(lines[1], "1999/12/31 23:05:09");
     EXPECT_EQ(lines[5], "圧力(atm): 0.5");

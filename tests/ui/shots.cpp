@@ -36,6 +36,11 @@
 namespace {
 
 using velmora::FrmMain;
+using velmora::kBoxLength;
+using velmora::kBoxPressure;
+using velmora::kBoxTemperature;
+using velmora::kPath;
+using velmora::kVis;
 namespace forms = velmora::forms;
 
 const char* const kDb =
@@ -85,9 +90,9 @@ const char* const kAllItems =
     "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n";
 
 void Calculate(FrmMain& w, const QTemporaryDir&) {
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
-    QTest::keyClicks(w.Txt_cndt[2], "0.01");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+    QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
 }
 
@@ -151,8 +156,8 @@ int main(int argc, char** argv) {
     Shot(out, "load_failure", all, false, [](FrmMain&, const QTemporaryDir&) {});
     Shot(out, "calculated_all_items", all, true, Calculate);
     Shot(out, "input_error", all, true, [](FrmMain& w, const QTemporaryDir&) {
-        QTest::keyClicks(w.Txt_cndt[0], "1");
-        QTest::keyClicks(w.Txt_cndt[1], "abc");
+        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "abc");
         QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     });
     Shot(out, "locked", all, true, [](FrmMain& w, const QTemporaryDir& dir) {
@@ -183,8 +188,9 @@ int main(int argc, char** argv) {
         });
     // Focus on each kind of control in turn, three times larger: the mark the style draws.
     Shot(out, "focus", all, true, Calculate, [](FrmMain& w) {
-        QWidget* controls[] = {w.Txt_cndt[0], w.Cmb_gas[0],  w.Chk_rslt[5],
-                               w.Cmd_calc,    w.Txt_rslt[0], w.Chk_rslt[0]};
+        QWidget* controls[] = {w.Txt_cndt[kBoxPressure], w.Cmb_gas[0],
+                               w.Chk_rslt[kVis],         w.Cmd_calc,
+                               w.Txt_rslt[kPath],        w.Chk_rslt[kPath]};
         QList<QPixmap> parts;
         for (QWidget* c : controls) {
             c->setFocus(Qt::TabFocusReason);

@@ -26,11 +26,11 @@ class Accessibility : public UiTest {
     }
 
     void Calculate(FrmMain& w) {
-        QTest::keyClicks(w.Txt_cndt[0], "1");
-        QTest::keyClicks(w.Txt_cndt[1], "300");
-        QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+        QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
         QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-        ASSERT_FALSE(w.Txt_rslt[6]->text().isEmpty());
+        ASSERT_FALSE(w.Txt_rslt[kDif]->text().isEmpty());
     }
 
     static void Expect_no_faults(const std::vector<std::string>& faults) {
@@ -78,7 +78,7 @@ TEST_F(Accessibility, EveryControlIsNamedByTheCaptionItOrTheLabelBesideItShows) 
 TEST_F(Accessibility, NamesFollowTheCaptionsAfterACalculationAndAnotherGas) {
     FrmMain& w = Start_all_items();
     Calculate(w);
-    EXPECT_EQ(w.Chk_rslt[6]->accessibleName(), QString::fromUtf8("自己拡散係数"));
+    EXPECT_EQ(w.Chk_rslt[kDif]->accessibleName(), QString::fromUtf8("自己拡散係数"));
     EXPECT_EQ(w.Lbl_regime->accessibleName(), QString::fromUtf8("流れの領域 - 遷移流"));
     EXPECT_EQ(w.Lbl_mw->accessibleName(), QString::fromUtf8("分子量 -  28 g/mol"));
     Expect_no_faults(Name_faults(&w));
@@ -87,7 +87,7 @@ TEST_F(Accessibility, NamesFollowTheCaptionsAfterACalculationAndAnotherGas) {
     w.Cmb_gas[1]->setCurrentIndex(1);
     w.Cmb_gas_Click(1);
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    EXPECT_EQ(w.Chk_rslt[6]->accessibleName(), QString::fromUtf8("相互拡散係数"));
+    EXPECT_EQ(w.Chk_rslt[kDif]->accessibleName(), QString::fromUtf8("相互拡散係数"));
     w.Cmb_gas[0]->setCurrentIndex(3);
     w.Cmb_gas_Click(0);
     EXPECT_EQ(w.Lbl_mw->accessibleName(), QString::fromUtf8("分子量 -  131.3 g/mol"));
@@ -98,9 +98,9 @@ TEST_F(Accessibility, NamesFollowTheCaptionsAfterACalculationAndAnotherGas) {
 TEST_F(Accessibility, CaptionsLabelTheirBoxesAndLists) {
     FrmMain& w = Start_all_items();
     const std::pair<QLabel*, QWidget*> pairs[] = {{w.Lbl_gasA, w.Cmb_gas[0]},
-                                                  {w.Lbl_prs, w.Txt_cndt[0]},
-                                                  {w.Lbl_tmp, w.Txt_cndt[1]},
-                                                  {w.Lbl_lng, w.Txt_cndt[2]},
+                                                  {w.Lbl_prs, w.Txt_cndt[kBoxPressure]},
+                                                  {w.Lbl_tmp, w.Txt_cndt[kBoxTemperature]},
+                                                  {w.Lbl_lng, w.Txt_cndt[kBoxLength]},
                                                   {w.Lbl_gasB, w.Cmb_gas[1]}};
     for (const auto& [label, box] : pairs) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);

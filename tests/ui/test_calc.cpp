@@ -29,24 +29,24 @@ TEST_F(Calculate, RoadOfOneCalculationTypedAsAUserWould) {
     Write_db();
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::mouseClick(w.Txt_cndt[0], Qt::LeftButton);
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClick(w.Txt_cndt[0], Qt::Key_Return);
-    ASSERT_TRUE(w.Txt_cndt[1]->hasFocus());
-    QTest::keyClicks(w.Txt_cndt[1], "300");
-    QTest::keyClick(w.Txt_cndt[1], Qt::Key_Return);
+    QTest::mouseClick(w.Txt_cndt[kBoxPressure], Qt::LeftButton);
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_Return);
+    ASSERT_TRUE(w.Txt_cndt[kBoxTemperature]->hasFocus());
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+    QTest::keyClick(w.Txt_cndt[kBoxTemperature], Qt::Key_Return);
     ASSERT_TRUE(w.Cmd_calc->hasFocus());
-    EXPECT_EQ(w.Txt_cndt[1]->text(), "300");  // the Enter was swallowed, not typed
+    EXPECT_EQ(w.Txt_cndt[kBoxTemperature]->text(), "300");  // the Enter was swallowed, not typed
     QTest::keyClick(w.Cmd_calc, Qt::Key_Return);
     EXPECT_TRUE(No_messages());
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
-    EXPECT_EQ(w.Txt_rslt[1]->text(), "1.0455E-07");
-    EXPECT_EQ(w.Txt_rslt[2]->text(), "4.7629E+02");
-    EXPECT_EQ(w.Txt_rslt[3]->text(), "9.5651E+06");
-    for (int i = 4; i < 7; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), "") << i;
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[kMft]->text(), "1.0455E-07");
+    EXPECT_EQ(w.Txt_rslt[kMspd]->text(), "4.7629E+02");
+    EXPECT_EQ(w.Txt_rslt[kColfrq]->text(), "9.5651E+06");
+    for (int i = kKn; i <= kDif; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), "") << i;
     EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
     EXPECT_TRUE(w.mfile_save->isEnabled());
-    EXPECT_TRUE(w.Toolbar_button(2)->isEnabled());
+    EXPECT_TRUE(w.Toolbar_button(kToolSave)->isEnabled());
     EXPECT_FLOAT_EQ(w.Last_condition().Cndt_prs, 133.322f);
 }
 
@@ -54,7 +54,7 @@ TEST_F(Calculate, EveryItemOnWalksThroughLengthAndGasBAndShowsAllSevenResults) {
     Write_db();
     Write_ini(kAllItemsTorr);
     FrmMain& w = Start();
-    w.Txt_cndt[0]->setFocus();
+    w.Txt_cndt[kBoxPressure]->setFocus();
     for (const char* text : {"1", "300", "0.01"}) {
         QWidget* box = QApplication::focusWidget();
         QTest::keyClicks(box, text);
@@ -69,14 +69,14 @@ TEST_F(Calculate, EveryItemOnWalksThroughLengthAndGasBAndShowsAllSevenResults) {
                                "4.9794E-03", "1.7747E-05", "1.4230E-02"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), expected[i]) << i;
     EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 - 連続流"));
-    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("自己拡散係数："));
+    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("自己拡散係数："));
 
     // Another gas B and again: the mutual caption.
     Choose(w.Cmb_gas[1], 1);
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("相互拡散係数："));
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
-    EXPECT_NE(w.Txt_rslt[6]->text(), "1.4230E-02");
+    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("相互拡散係数："));
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
+    EXPECT_NE(w.Txt_rslt[kDif]->text(), "1.4230E-02");
 }
 
 struct FailureCase {
@@ -99,9 +99,9 @@ TEST_P(CalculateFailure, ShowsItsMessageAndLeavesNoResultAndNoSave) {
     Write_ini(c.ini);
     FrmMain& w = Start();
     // A good calculation first, so that clearing shows.
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
-    if (w.Txt_cndt[2]->isEnabled()) QTest::keyClicks(w.Txt_cndt[2], "0.01");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+    if (w.Txt_cndt[kBoxLength]->isEnabled()) QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     messages_.clear();  // the hand-edited units have their own say in the good run
     for (int i = 0; i < 3; ++i) {
@@ -114,10 +114,10 @@ TEST_P(CalculateFailure, ShowsItsMessageAndLeavesNoResultAndNoSave) {
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     Expect_message(c.message, c.title, MsgIcon::Error);
     for (QLineEdit* box : w.Txt_rslt) EXPECT_EQ(box->text(), "");
-    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("拡散係数："));
     EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
     EXPECT_FALSE(w.mfile_save->isEnabled());
-    EXPECT_FALSE(w.Toolbar_button(2)->isEnabled());
+    EXPECT_FALSE(w.Toolbar_button(kToolSave)->isEnabled());
     // The conditions stay as typed.
     for (int i = 0; i < 3; ++i) {
         if (w.Txt_cndt[i]->isEnabled()) {
@@ -210,18 +210,18 @@ TEST_F(Calculate, TwiceGivesTheSameTextsAndAnItemSwitchedOffInBetweenStaysEmpty)
     Write_db();
     Write_ini(kAllItemsTorr);
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
-    QTest::keyClicks(w.Txt_cndt[2], "0.01");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+    QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     std::array<QString, 7> first;
     for (int i = 0; i < 7; ++i) first[i] = w.Txt_rslt[i]->text();
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), first[i]);
-    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);  // viscosity off
+    QTest::mouseClick(w.Chk_rslt[kVis], Qt::LeftButton);  // viscosity off
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    EXPECT_EQ(w.Txt_rslt[5]->text(), "");
-    EXPECT_EQ(w.Txt_rslt[4]->text(), first[4]);
+    EXPECT_EQ(w.Txt_rslt[kVis]->text(), "");
+    EXPECT_EQ(w.Txt_rslt[kKn]->text(), first[4]);
     EXPECT_TRUE(No_messages());
 }
 
@@ -229,16 +229,16 @@ TEST_F(Calculate, KnudsenNumberOfExactlyTenIsFreeMolecularFlow) {
     Write_db();
     Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
-    QTest::keyClicks(w.Txt_cndt[2], "4.9794e-6");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+    QTest::keyClicks(w.Txt_cndt[kBoxLength], "4.9794e-6");
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     // The length that gives exactly 10 from this run's mean free path.
     const double path = w.Last_result().Rslt_path;
-    w.Txt_cndt[2]->setText(QString::number(path / 10.0, 'g', 9));
+    w.Txt_cndt[kBoxLength]->setText(QString::number(path / 10.0, 'g', 9));
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     ASSERT_EQ(w.Last_result().Rslt_kn, 10.0f);
-    EXPECT_EQ(w.Txt_rslt[4]->text(), "1.0000E+01");
+    EXPECT_EQ(w.Txt_rslt[kKn]->text(), "1.0000E+01");
     EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 - 自由分子流"));
 }
 
@@ -246,20 +246,20 @@ TEST_F(Calculate, MenuShortcutAndToolbarRunTheSameCommand) {
     Write_db();
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
-    QTest::keyClick(w.Txt_cndt[1], Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
-    EXPECT_EQ(w.Txt_cndt[1]->text(), "300");
-    QTest::keyClick(w.Txt_cndt[1], Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+    QTest::keyClick(w.Txt_cndt[kBoxTemperature], Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_cndt[kBoxTemperature]->text(), "300");
+    QTest::keyClick(w.Txt_cndt[kBoxTemperature], Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
     EXPECT_FALSE(w.mfile_save->isEnabled());
-    QTest::mouseClick(w.Toolbar_button(4), Qt::LeftButton);
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
-    QTest::mouseClick(w.Toolbar_button(5), Qt::LeftButton);
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+    QTest::mouseClick(w.Toolbar_button(kToolCalc), Qt::LeftButton);
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
+    QTest::mouseClick(w.Toolbar_button(kToolClear), Qt::LeftButton);
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
     w.mcalc_execution->trigger();
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
     EXPECT_TRUE(No_messages());
 }
 

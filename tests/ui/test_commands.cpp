@@ -26,9 +26,9 @@ class Commands : public UiTest {
         Write_db();
         Write_ini(ini);
         FrmMain& w = Start();
-        QTest::keyClicks(w.Txt_cndt[0], "1");
-        QTest::keyClicks(w.Txt_cndt[1], "300");
-        if (w.Txt_cndt[2]->isEnabled()) QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+        if (w.Txt_cndt[kBoxLength]->isEnabled()) QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
         QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
         EXPECT_TRUE(w.mfile_save->isEnabled());
         return w;
@@ -39,7 +39,7 @@ TEST_F(Commands, SaveAsksForAFileAndWritesTheReportOfTheWindow) {
     FrmMain& w = Start_calculated(
         "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n");
     save_answer_ = Path("report.txt");
-    QTest::mouseClick(w.Toolbar_button(2), Qt::LeftButton);
+    QTest::mouseClick(w.Toolbar_button(kToolSave), Qt::LeftButton);
     ASSERT_EQ(save_requests_.size(), 1u);
     const forms::SaveRequest& r = save_requests_[0];
     EXPECT_EQ(r.filters, QStringList({QString::fromUtf8("テキスト(*.txt)"),
@@ -66,7 +66,8 @@ TEST_F(Commands, SaveOffersTheLastPathAgainAndCancelWritesNothing) {
     w.mfile_save->trigger();
     const QByteArray first = Read_file("first.txt");
     ASSERT_FALSE(first.isEmpty());
-    w.Txt_cndt[1]->setText("350");  // the report follows the window at the moment of saving
+    w.Txt_cndt[kBoxTemperature]->setText(
+        "350");  // the report follows the window at the moment of saving
     save_answer_ = std::nullopt;
     w.mfile_save->trigger();
     ASSERT_EQ(save_requests_.size(), 2u);
@@ -87,7 +88,7 @@ TEST_F(Commands, SaveFailureIsShownUnderErrorAndSaveStaysEnabled) {
     EXPECT_EQ(m.icon, MsgIcon::Error);
     EXPECT_FALSE(m.text.isEmpty());
     EXPECT_TRUE(w.mfile_save->isEnabled());
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
 }
 
 TEST_F(Commands, OptionsClearsTheResultsThenOpensTheDialogAndOkRelabelsAndWrites) {
@@ -100,13 +101,13 @@ TEST_F(Commands, OptionsClearsTheResultsThenOpensTheDialogAndOkRelabelsAndWrites
         EXPECT_NE(options, nullptr);
         if (options == nullptr) return 0;
         // Results were cleared before the dialog opened.
-        EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+        EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
         options->Opt_unit_prs[2]->setChecked(true);
         options->Opt_unit_tmp[1]->setChecked(true);
         options->Cmd_ok->click();
         return static_cast<int>(options->result());
     };
-    QTest::keyClick(w.Txt_cndt[0], Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(w.mfile_save->isEnabled());
     EXPECT_EQ(w.Lbl_unit_prs->text(), "atm");
@@ -134,7 +135,7 @@ TEST_F(Commands, DatabaseClearsRemindsEveryTimeAndOpensTheFile) {
         w.mdata_database->trigger();
         Expect_message(kMsgDbReminder, kTitleDbReference, MsgIcon::Information);
     }
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
     EXPECT_FALSE(w.mfile_save->isEnabled());
     EXPECT_EQ(launches_, QStringList({Path("gasprop.csv"), Path("gasprop.csv")}));
     EXPECT_FALSE(w.Db_locked());  // the Database command does not ask the watch
@@ -142,13 +143,13 @@ TEST_F(Commands, DatabaseClearsRemindsEveryTimeAndOpensTheFile) {
 
 TEST_F(Commands, HelpOpensTheHelpDocumentAndTellsWhenItIsMissing) {
     FrmMain& w = Start_calculated();
-    QTest::keyClick(w.Txt_cndt[0], Qt::Key_F1);
+    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_F1);
     Expect_message("ファイルが見つかりません。", msg::kTitleRead, MsgIcon::Error);
     EXPECT_TRUE(launches_.isEmpty());
     Write_file("qtrhelp.htm", "<html></html>");
     w.mhelp_help->trigger();
     EXPECT_EQ(launches_, QStringList({Path("qtrhelp.htm")}));
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");  // Help clears nothing
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");  // Help clears nothing
     EXPECT_TRUE(No_messages());
 }
 
@@ -161,7 +162,7 @@ TEST_F(Commands, AboutOpensModallyAndChangesNothing) {
     };
     w.mhelp_about->trigger();
     EXPECT_EQ(about_boxes, 1);
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
     EXPECT_TRUE(w.mfile_save->isEnabled());
 }
 

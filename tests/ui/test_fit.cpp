@@ -136,11 +136,11 @@ class FitTest : public UiTest {
 
 TEST_F(FitTest, EveryTextOfTheWindowFitsItsControlAfterACalculation) {
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
-    QTest::keyClicks(w.Txt_cndt[2], "0.01");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+    QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    ASSERT_FALSE(w.Txt_rslt[6]->text().isEmpty());
+    ASSERT_FALSE(w.Txt_rslt[kDif]->text().isEmpty());
 
     std::vector<Misfit> misfits;
     for (QLabel* label : w.findChildren<QLabel*>()) Check_label(label, label->text(), misfits);
@@ -174,7 +174,7 @@ TEST_F(FitTest, EveryTextAControlCanShowFitsIt) {
     FrmMain& w = Start();
     std::vector<Misfit> misfits;
     // Results: the display format with its widest digits and sign.
-    const QFontMetrics fm(w.Txt_rslt[0]->font());
+    const QFontMetrics fm(w.Txt_rslt[kPath]->font());
     const auto wider = [&fm](char a, char b) {
         return fm.horizontalAdvance(QLatin1Char(a)) >= fm.horizontalAdvance(QLatin1Char(b)) ? a : b;
     };
@@ -187,7 +187,7 @@ TEST_F(FitTest, EveryTextAControlCanShowFitsIt) {
     // The result does not touch the frame: at least a pixel of the screen on either side, a
     // whole pixel of the layout where the scale factor is a whole number.
     for (const QString& result : {number, QStringLiteral("4.6834E+02")}) {
-        const Blank blank = Blank_beside(w.Txt_rslt[0], result);
+        const Blank blank = Blank_beside(w.Txt_rslt[kPath], result);
         const int pixel = std::max(1, qFloor(blank.dpr));
         EXPECT_GE(blank.left, pixel) << result.toStdString() << " at scale factor " << blank.dpr;
         EXPECT_GE(blank.right, pixel) << result.toStdString() << " at scale factor " << blank.dpr;
@@ -197,8 +197,8 @@ TEST_F(FitTest, EveryTextAControlCanShowFitsIt) {
                         FlowRegime::FreeMolecular}) {
         Check_label(w.Lbl_regime, QString::fromUtf8(Regime_caption(regime)), misfits);
     }
-    Check_box_caption(w.Chk_rslt[6], QString::fromUtf8(Diffusion_caption(0, 0)), misfits);
-    Check_box_caption(w.Chk_rslt[6], QString::fromUtf8(Diffusion_caption(0, 1)), misfits);
+    Check_box_caption(w.Chk_rslt[kDif], QString::fromUtf8(Diffusion_caption(0, 0)), misfits);
+    Check_box_caption(w.Chk_rslt[kDif], QString::fromUtf8(Diffusion_caption(0, 1)), misfits);
     for (const char* unit : {"Pa", "Torr", "atm"}) Check_label(w.Lbl_unit_prs, unit, misfits);
     for (const char* unit : {"K", "℃"})
         Check_label(w.Lbl_unit_tmp, QString::fromUtf8(unit), misfits);

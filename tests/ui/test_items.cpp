@@ -25,9 +25,9 @@ class Items : public UiTest {
             std::to_string(clr_mode) + "\r\nDefaultGas=" + std::to_string(def) + "\r\n";
         Write_ini(ini.c_str());
         FrmMain& w = Start();
-        QTest::keyClicks(w.Txt_cndt[0], "1");
-        QTest::keyClicks(w.Txt_cndt[1], "300");
-        QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+        QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
         QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
         EXPECT_TRUE(w.mfile_save->isEnabled());
         return w;
@@ -36,47 +36,47 @@ class Items : public UiTest {
 
 TEST_F(Items, AlwaysOnItemStaysGrayedWhenClicked) {
     FrmMain& w = Start_calculated();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = kPath; i < kKn; ++i) {
         QTest::mouseClick(w.Chk_rslt[i], Qt::LeftButton);
         EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked) << i;
         QTest::mouseClick(w.Chk_rslt[i], Qt::LeftButton);
         EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked) << i;
     }
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
     EXPECT_TRUE(No_messages());
 }
 
 TEST_F(Items, KnudsenOffEmptiesTheLengthAndOnGivesAnEmptyWhiteBox) {
     FrmMain& w = Start_calculated();
-    QTest::mouseClick(w.Chk_rslt[4], Qt::LeftButton);
+    QTest::mouseClick(w.Chk_rslt[kKn], Qt::LeftButton);
     EXPECT_EQ(state_.settings.Flg_kn, 0);
-    EXPECT_EQ(w.Txt_cndt[2]->text(), "");
-    EXPECT_FALSE(w.Txt_cndt[2]->isEnabled());
-    EXPECT_EQ(Rgb(w.Txt_cndt[2]), "192,192,192");
-    EXPECT_EQ(w.Txt_rslt[4]->text(), "");
-    EXPECT_EQ(Rgb(w.Txt_rslt[4]), "192,192,192");
+    EXPECT_EQ(w.Txt_cndt[kBoxLength]->text(), "");
+    EXPECT_FALSE(w.Txt_cndt[kBoxLength]->isEnabled());
+    EXPECT_EQ(Rgb(w.Txt_cndt[kBoxLength]), "192,192,192");
+    EXPECT_EQ(w.Txt_rslt[kKn]->text(), "");
+    EXPECT_EQ(Rgb(w.Txt_rslt[kKn]), "192,192,192");
     EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
     // Only that item's box is emptied; Save keeps its state.
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
-    EXPECT_EQ(w.Txt_rslt[5]->text(), "1.7747E-05");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[kVis]->text(), "1.7747E-05");
     EXPECT_TRUE(w.mfile_save->isEnabled());
-    QTest::mouseClick(w.Chk_rslt[4], Qt::LeftButton);
+    QTest::mouseClick(w.Chk_rslt[kKn], Qt::LeftButton);
     EXPECT_EQ(state_.settings.Flg_kn, 1);
-    EXPECT_TRUE(w.Txt_cndt[2]->isEnabled());
-    EXPECT_EQ(w.Txt_cndt[2]->text(), "");
-    EXPECT_EQ(Rgb(w.Txt_cndt[2]), "255,255,255");
-    EXPECT_EQ(Rgb(w.Txt_rslt[4]), "255,255,255");
+    EXPECT_TRUE(w.Txt_cndt[kBoxLength]->isEnabled());
+    EXPECT_EQ(w.Txt_cndt[kBoxLength]->text(), "");
+    EXPECT_EQ(Rgb(w.Txt_cndt[kBoxLength]), "255,255,255");
+    EXPECT_EQ(Rgb(w.Txt_rslt[kKn]), "255,255,255");
     EXPECT_TRUE(No_messages());
 }
 
 TEST_F(Items, ViscosityOffEmptiesOnlyItsBox) {
     FrmMain& w = Start_calculated();
-    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);
+    QTest::mouseClick(w.Chk_rslt[kVis], Qt::LeftButton);
     EXPECT_EQ(state_.settings.Flg_vis, 0);
-    EXPECT_EQ(w.Txt_rslt[5]->text(), "");
-    EXPECT_FALSE(w.Txt_rslt[5]->isEnabled());
-    EXPECT_EQ(w.Txt_rslt[4]->text(), "4.9794E-03");
-    EXPECT_EQ(w.Txt_rslt[6]->text(), "1.4230E-02");
+    EXPECT_EQ(w.Txt_rslt[kVis]->text(), "");
+    EXPECT_FALSE(w.Txt_rslt[kVis]->isEnabled());
+    EXPECT_EQ(w.Txt_rslt[kKn]->text(), "4.9794E-03");
+    EXPECT_EQ(w.Txt_rslt[kDif]->text(), "1.4230E-02");
 }
 
 TEST_F(Items, DiffusionOffPutsGasBBackToTheDefaultGasNotGasA) {
@@ -89,17 +89,17 @@ TEST_F(Items, DiffusionOffPutsGasBBackToTheDefaultGasNotGasA) {
     ASSERT_EQ(state_.Gas_a, 1);
     ASSERT_EQ(state_.Gas_b, 0);
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    ASSERT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("相互拡散係数："));
-    QTest::mouseClick(w.Chk_rslt[6], Qt::LeftButton);
+    ASSERT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("相互拡散係数："));
+    QTest::mouseClick(w.Chk_rslt[kDif], Qt::LeftButton);
     EXPECT_EQ(state_.settings.Flg_dif, 0);
     EXPECT_EQ(state_.Gas_b, 2);
     EXPECT_EQ(w.Cmb_gas[1]->currentText(), "He");
-    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("拡散係数："));
     EXPECT_FALSE(w.Cmb_gas[1]->isEnabled());
     EXPECT_EQ(Rgb(w.Cmb_gas[1]), "192,192,192");
-    EXPECT_EQ(w.Txt_rslt[6]->text(), "");
+    EXPECT_EQ(w.Txt_rslt[kDif]->text(), "");
     EXPECT_TRUE(w.mfile_save->isEnabled());
-    QTest::mouseClick(w.Chk_rslt[6], Qt::LeftButton);
+    QTest::mouseClick(w.Chk_rslt[kDif], Qt::LeftButton);
     EXPECT_TRUE(w.Cmb_gas[1]->isEnabled());
     EXPECT_EQ(w.Cmb_gas[1]->currentText(), "He");
     EXPECT_EQ(state_.Gas_b, 2);
@@ -113,7 +113,7 @@ TEST_F(Items, ChoosingGasAChangesLabelAndCaptionButKeepsTheResults) {
     EXPECT_EQ(state_.Gas_a, 1);
     EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  39.9 g/mol"));
     EXPECT_EQ(w.windowTitle(), "Velmora - Ar");
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
     EXPECT_TRUE(w.mfile_save->isEnabled());
     EXPECT_EQ(state_.Gas_b, 0);
 }
@@ -150,14 +150,14 @@ TEST_P(ClearCommand, EmptiesByTheClearModeAndKeepsChoicesAndItems) {
     c.press(w);
     for (QLineEdit* box : w.Txt_rslt) EXPECT_EQ(box->text(), "");
     EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
-    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("拡散係数："));
     EXPECT_FALSE(w.mfile_save->isEnabled());
-    EXPECT_FALSE(w.Toolbar_button(2)->isEnabled());
-    EXPECT_EQ(w.Txt_cndt[0]->text(), c.conditions_emptied ? "" : "1");
-    EXPECT_EQ(w.Txt_cndt[2]->text(), c.conditions_emptied ? "" : "0.01");
+    EXPECT_FALSE(w.Toolbar_button(kToolSave)->isEnabled());
+    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->text(), c.conditions_emptied ? "" : "1");
+    EXPECT_EQ(w.Txt_cndt[kBoxLength]->text(), c.conditions_emptied ? "" : "0.01");
     EXPECT_EQ(state_.Gas_b, 1);
     EXPECT_EQ(w.Cmb_gas[1]->currentText(), "Ar");
-    EXPECT_EQ(w.Chk_rslt[4]->checkState(), Qt::Checked);
+    EXPECT_EQ(w.Chk_rslt[kKn]->checkState(), Qt::Checked);
     EXPECT_TRUE(No_messages());
 }
 
@@ -171,11 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](FrmMain& w) { w.mcalc_clear->trigger(); }},
                       ClearCase{"ShortcutInsideAConditionBox", 0, false,
                                 [](FrmMain& w) {
-                                    QTest::keyClick(w.Txt_cndt[0], Qt::Key_D, Qt::ControlModifier);
+                                    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_D,
+                                                    Qt::ControlModifier);
                                 }},
                       ClearCase{"ToolbarButton", 1, true,
                                 [](FrmMain& w) {
-                                    QTest::mouseClick(w.Toolbar_button(5), Qt::LeftButton);
+                                    QTest::mouseClick(w.Toolbar_button(kToolClear), Qt::LeftButton);
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -50,7 +50,7 @@ TEST_P(EnterKey, MovesTheFocusByTheTable) {
     // Enter did nothing else: no item switched, no gas chosen, nothing calculated.
     EXPECT_EQ(state_.settings.Flg_kn, c.kn);
     EXPECT_EQ(state_.Gas_a, gas);
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,51 +79,52 @@ TEST_F(Keys, EnterNeverMovesOntoADisabledControl) {
     FrmMain& w = Start();
     Take_message();
     ASSERT_FALSE(w.Cmd_calc->isEnabled());
-    w.Txt_rslt[0]->setFocus();
+    w.Txt_rslt[kPath]->setFocus();
     int KeyAscii = 13;
     w.Cmb_gas_KeyPress(1, KeyAscii);
     EXPECT_EQ(KeyAscii, 0);
-    EXPECT_TRUE(w.Txt_rslt[0]->hasFocus());
+    EXPECT_TRUE(w.Txt_rslt[kPath]->hasFocus());
     EXPECT_TRUE(No_messages());
 }
 
 TEST_F(Keys, OtherKeysAreTypedAsUsual) {
     Write_db();
     FrmMain& w = Start();
-    w.Txt_cndt[0]->setFocus();
-    QTest::keyClicks(w.Txt_cndt[0], "1.5e-3");
-    QTest::keyClick(w.Txt_cndt[0], Qt::Key_Backspace);
-    EXPECT_EQ(w.Txt_cndt[0]->text(), "1.5e-");
-    EXPECT_TRUE(w.Txt_cndt[0]->hasFocus());
+    w.Txt_cndt[kBoxPressure]->setFocus();
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1.5e-3");
+    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_Backspace);
+    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->text(), "1.5e-");
+    EXPECT_TRUE(w.Txt_cndt[kBoxPressure]->hasFocus());
 }
 
 TEST_F(Keys, ConditionAndResultBoxesSelectTheirWholeTextOnFocus) {
     Write_db();
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    w.Txt_cndt[1]->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(w.Txt_cndt[1]->selectedText(), "300");
-    QTest::keyClicks(w.Txt_cndt[1], "250");  // typed over the old value
-    EXPECT_EQ(w.Txt_cndt[1]->text(), "250");
+    w.Txt_cndt[kBoxTemperature]->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(w.Txt_cndt[kBoxTemperature]->selectedText(), "300");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "250");  // typed over the old value
+    EXPECT_EQ(w.Txt_cndt[kBoxTemperature]->text(), "250");
     w.Cmd_clear->setFocus();
     QTest::keyClick(w.Cmd_clear, Qt::Key_Tab);  // Tab reaches the first result box
-    ASSERT_TRUE(w.Txt_rslt[0]->hasFocus());
-    EXPECT_EQ(w.Txt_rslt[0]->selectedText(), "4.9794E-05");
-    w.Txt_rslt[2]->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(w.Txt_rslt[2]->selectedText(), "4.7629E+02");
+    ASSERT_TRUE(w.Txt_rslt[kPath]->hasFocus());
+    EXPECT_EQ(w.Txt_rslt[kPath]->selectedText(), "4.9794E-05");
+    w.Txt_rslt[kMspd]->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(w.Txt_rslt[kMspd]->selectedText(), "4.7629E+02");
 }
 
 TEST_F(Keys, AClickIntoABoxSelectsItsWholeText) {
     Write_db();
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    for (QLineEdit* box : {w.Txt_cndt[0], w.Txt_cndt[1], w.Txt_rslt[3]}) {
+    for (QLineEdit* box :
+         {w.Txt_cndt[kBoxPressure], w.Txt_cndt[kBoxTemperature], w.Txt_rslt[kColfrq]}) {
         w.Cmd_clear->setFocus();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
         ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
@@ -133,7 +134,7 @@ TEST_F(Keys, AClickIntoABoxSelectsItsWholeText) {
     // A later click into the box that has the focus places the caret as usual (after the
     // double-click time, which would select a word).
     QTest::qWait(QApplication::doubleClickInterval() + 100);
-    QLineEdit* box = w.Txt_rslt[3];
+    QLineEdit* box = w.Txt_rslt[kColfrq];
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
     EXPECT_TRUE(box->selectedText().isEmpty());
 }
@@ -176,7 +177,8 @@ TEST_F(Keys, UnderTheLockOnlyDatabaseAndHelpButtonsWork) {
     Take_message();
     ASSERT_TRUE(w.Db_locked());
     save_answer_ = Path("report.txt");
-    for (int index : {2, 4, 5}) QTest::mouseClick(w.Toolbar_button(index), Qt::LeftButton);
+    for (int index : {kToolSave, kToolCalc, kToolClear})
+        QTest::mouseClick(w.Toolbar_button(index), Qt::LeftButton);
     for (const char* key : {"Ctrl+E", "Ctrl+D", "Ctrl+R"}) {
         QTest::keySequence(&w, QKeySequence(QString::fromLatin1(key)));
     }
@@ -184,9 +186,9 @@ TEST_F(Keys, UnderTheLockOnlyDatabaseAndHelpButtonsWork) {
     EXPECT_TRUE(save_requests_.empty());
     EXPECT_EQ(modal_count_, 0);
 
-    QTest::mouseClick(w.Toolbar_button(7), Qt::LeftButton);
+    QTest::mouseClick(w.Toolbar_button(kToolDb), Qt::LeftButton);
     Expect_message(kMsgDbReminder, kTitleDbReference, MsgIcon::Information);
-    QTest::mouseClick(w.Toolbar_button(9), Qt::LeftButton);
+    QTest::mouseClick(w.Toolbar_button(kToolHelp), Qt::LeftButton);
     EXPECT_EQ(launches_, QStringList({Path("gasprop.csv"), Path("qtrhelp.htm")}));
     EXPECT_TRUE(No_messages());
 }

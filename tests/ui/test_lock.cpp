@@ -30,11 +30,11 @@ class Lock : public UiTest {
             "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\n"
             "UnitPressure=1\r\n");
         FrmMain& w = Start();
-        QTest::keyClicks(w.Txt_cndt[0], "1");
-        QTest::keyClicks(w.Txt_cndt[1], "300");
-        QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+        QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
         QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-        EXPECT_FALSE(w.Txt_rslt[0]->text().isEmpty());
+        EXPECT_FALSE(w.Txt_rslt[kPath]->text().isEmpty());
         return w;
     }
 
@@ -51,7 +51,7 @@ class Lock : public UiTest {
             EXPECT_EQ(Rgb(list), "192,192,192");
         }
         for (QCheckBox* item : w.Chk_rslt) EXPECT_FALSE(item->isEnabled());
-        for (int i = 4; i < 7; ++i) EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::Checked);
+        for (int i = kKn; i <= kDif; ++i) EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::Checked);
         for (QLineEdit* box : w.Txt_rslt) {
             EXPECT_TRUE(box->text().isEmpty());
             EXPECT_TRUE(box->isEnabled());
@@ -59,8 +59,9 @@ class Lock : public UiTest {
         }
         EXPECT_FALSE(w.Cmd_calc->isEnabled());
         EXPECT_FALSE(w.Cmd_clear->isEnabled());
-        for (int i : {2, 4, 5}) EXPECT_FALSE(w.Toolbar_button(i)->isEnabled()) << i;
-        for (int i : {7, 9}) EXPECT_TRUE(w.Toolbar_button(i)->isEnabled()) << i;
+        for (int i : {kToolSave, kToolCalc, kToolClear})
+            EXPECT_FALSE(w.Toolbar_button(i)->isEnabled()) << i;
+        for (int i : {kToolDb, kToolHelp}) EXPECT_TRUE(w.Toolbar_button(i)->isEnabled()) << i;
         for (QAction* a : {w.mfile_save, w.mcalc_execution, w.mcalc_clear, w.mcalc_option}) {
             EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
         }
@@ -68,7 +69,7 @@ class Lock : public UiTest {
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
         }
         EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
-        EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+        EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("拡散係数："));
     }
 };
 
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Asker{"Calculate", [](FrmMain& w) { QTest::mouseClick(w.Cmd_calc, Qt::LeftButton); }},
         Asker{"Clear", [](FrmMain& w) { QTest::mouseClick(w.Cmd_clear, Qt::LeftButton); }},
-        Asker{"KeyInConditionBox", [](FrmMain& w) { QTest::keyClick(w.Txt_cndt[1], Qt::Key_5); }},
+        Asker{"KeyInConditionBox",
+              [](FrmMain& w) { QTest::keyClick(w.Txt_cndt[kBoxTemperature], Qt::Key_5); }},
         Asker{"KeyInGasList",
               [](FrmMain& w) {
                   w.Cmb_gas[0]->setFocus();
@@ -102,51 +104,53 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         Asker{"EnterOnCheckBox",
               [](FrmMain& w) {
-                  w.Chk_rslt[4]->setFocus();
-                  QTest::keyClick(w.Chk_rslt[4], Qt::Key_Return);
+                  w.Chk_rslt[kKn]->setFocus();
+                  QTest::keyClick(w.Chk_rslt[kKn], Qt::Key_Return);
               }},
         Asker{"CalculateShortcut",
-              [](FrmMain& w) { QTest::keyClick(w.Txt_cndt[0], Qt::Key_E, Qt::ControlModifier); }}),
+              [](FrmMain& w) {
+                  QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_E, Qt::ControlModifier);
+              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Lock, KeyIsNotTreatedOnceTheWindowLocks) {
     FrmMain& w = Start_with_items();
-    w.Txt_cndt[0]->setFocus();
+    w.Txt_cndt[kBoxPressure]->setFocus();
     Touch_db(1);
-    QTest::keyClick(w.Txt_cndt[0], Qt::Key_7);
+    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_7);
     Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
-    EXPECT_EQ(w.Txt_cndt[0]->text(), "");  // emptied by the lock, and the 7 never typed
+    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->text(), "");  // emptied by the lock, and the 7 never typed
 }
 
 // Text that a Japanese input method commits reaches the box without key presses of its own;
 // each of its characters is a key all the same.
 TEST_F(Lock, TextFromAnInputMethodLocksBeforeItIsTyped) {
     FrmMain& w = Start_with_items();
-    w.Txt_cndt[0]->setFocus();
+    w.Txt_cndt[kBoxPressure]->setFocus();
     QInputMethodEvent typed;
     typed.setCommitString(QString::fromUtf8("２"));
-    QCoreApplication::sendEvent(w.Txt_cndt[0], &typed);
+    QCoreApplication::sendEvent(w.Txt_cndt[kBoxPressure], &typed);
     // Typed over the value that the focus selected, as usual while all is well.
-    EXPECT_EQ(w.Txt_cndt[0]->text(), QString::fromUtf8("２"));
+    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->text(), QString::fromUtf8("２"));
     EXPECT_TRUE(No_messages());
     Touch_db(1);
     QInputMethodEvent more;
     more.setCommitString(QString::fromUtf8("３"));
-    QCoreApplication::sendEvent(w.Txt_cndt[0], &more);
+    QCoreApplication::sendEvent(w.Txt_cndt[kBoxPressure], &more);
     Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
     Expect_locked(w);  // the box emptied by the lock, and the 3 never typed
 }
 
 TEST_F(Lock, ItemIsSwitchedBeforeTheLockComes) {
     FrmMain& w = Start_with_items();
-    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);  // viscosity off while all is well
+    QTest::mouseClick(w.Chk_rslt[kVis], Qt::LeftButton);  // viscosity off while all is well
     Touch_db(10);
-    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);  // and on again after the change
+    QTest::mouseClick(w.Chk_rslt[kVis], Qt::LeftButton);  // and on again after the change
     Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
     EXPECT_EQ(state_.settings.Flg_vis, 1);
-    EXPECT_EQ(w.Chk_rslt[5]->checkState(), Qt::Checked);
+    EXPECT_EQ(w.Chk_rslt[kVis]->checkState(), Qt::Checked);
     // The lock came after the switch: the box the switch made white is gray again.
-    EXPECT_EQ(Rgb(w.Txt_rslt[5]), "192,192,192");
+    EXPECT_EQ(Rgb(w.Txt_rslt[kVis]), "192,192,192");
     EXPECT_TRUE(w.Db_locked());
 }
 
@@ -166,7 +170,7 @@ TEST_F(Lock, OlderReplacementIsNotNoticed) {
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     EXPECT_TRUE(No_messages());
     EXPECT_FALSE(w.Db_locked());
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "4.9794E-05");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
 }
 
 TEST_F(Lock, DeletedFileIsReportedAndChangesNothing) {
@@ -175,18 +179,18 @@ TEST_F(Lock, DeletedFileIsReportedAndChangesNothing) {
     QTest::mouseClick(w.Cmd_clear, Qt::LeftButton);  // clears, then asks
     Expect_message("ファイルが見つかりません。", msg::kTitleError, MsgIcon::Error);
     EXPECT_FALSE(w.Db_locked());
-    EXPECT_TRUE(w.Txt_rslt[0]->text().isEmpty());
-    EXPECT_EQ(w.Txt_cndt[0]->text(), "1");
+    EXPECT_TRUE(w.Txt_rslt[kPath]->text().isEmpty());
+    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->text(), "1");
     EXPECT_TRUE(w.Cmd_calc->isEnabled());
     // A key in a condition box goes no further: no Enter navigation.
-    w.Txt_cndt[0]->setFocus();
-    QTest::keyClick(w.Txt_cndt[0], Qt::Key_Return);
+    w.Txt_cndt[kBoxPressure]->setFocus();
+    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_Return);
     Expect_message("ファイルが見つかりません。", msg::kTitleError, MsgIcon::Error);
-    EXPECT_TRUE(w.Txt_cndt[0]->hasFocus());
+    EXPECT_TRUE(w.Txt_cndt[kBoxPressure]->hasFocus());
     // Calculate reports it through its own handling and runs nothing.
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     Expect_message("ファイルが見つかりません。", msg::kTitleError, MsgIcon::Error);
-    EXPECT_TRUE(w.Txt_rslt[0]->text().isEmpty());
+    EXPECT_TRUE(w.Txt_rslt[kPath]->text().isEmpty());
     EXPECT_FALSE(w.mfile_save->isEnabled());
 }
 
@@ -195,13 +199,13 @@ TEST_F(Lock, FileThatAppearsAfterAFailedLoadLocksByChange) {
     FrmMain& w = Start();
     Take_message();  // the read error of the missing file
     EXPECT_FALSE(w.Db_locked());
-    EXPECT_FALSE(w.Txt_cndt[2]->isEnabled());  // nothing invites a key after a failed load
+    EXPECT_FALSE(w.Txt_cndt[kBoxLength]->isEnabled());  // nothing invites a key after a failed load
     Write_db();
     // The watch still answers a handler that asks: the file is newer than the unset load time.
     w.Check_db();
     Expect_message(kRestart, kRestartTitle, MsgIcon::Warning);
     EXPECT_TRUE(w.Db_locked());
-    EXPECT_FALSE(w.Txt_cndt[2]->isEnabled());
+    EXPECT_FALSE(w.Txt_cndt[kBoxLength]->isEnabled());
 }
 
 }  // namespace

@@ -169,9 +169,9 @@ TEST_F(Look, GrayedItemsShowAGrayTickInAGrayBox) {
     Write_db();
     Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\n");
     FrmMain& w = Start();
-    const Mark ticked = Mark_of(w.Chk_rslt[4]);
+    const Mark ticked = Mark_of(w.Chk_rslt[kKn]);
     ASSERT_GT(ticked.count, 0);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = kPath; i < kKn; ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked);
         const Mark grayed = Mark_of(w.Chk_rslt[i]);
@@ -200,18 +200,18 @@ TEST_F(Look, AfterAFailedLoadTypingIntoTheWindowShowsNoMessage) {
     FrmMain& w = Start();  // no gasprop.csv
     Expect_message(msg::kDbMissingOrInvalid, msg::kTitleRead, MsgIcon::Error);
     for (QWidget* box :
-         {static_cast<QWidget*>(w.Txt_cndt[2]), static_cast<QWidget*>(w.Cmb_gas[1])}) {
+         {static_cast<QWidget*>(w.Txt_cndt[kBoxLength]), static_cast<QWidget*>(w.Cmb_gas[1])}) {
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
         EXPECT_EQ(Rgb(box), "192,192,192") << box->objectName().toStdString();
     }
-    for (int i = 4; i < 7; ++i) {
+    for (int i = kKn; i <= kDif; ++i) {
         EXPECT_EQ(Rgb(w.Txt_rslt[i]), "192,192,192") << i;
         EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::Checked) << i;
     }
     // As a user would: click into each box, type a number and Enter, then Tab on and type.
-    for (QWidget* target :
-         std::initializer_list<QWidget*>{w.Txt_cndt[0], w.Txt_cndt[1], w.Txt_cndt[2], w.Cmb_gas[0],
-                                         w.Cmb_gas[1], w.Txt_rslt[4], w.Chk_rslt[4]}) {
+    for (QWidget* target : std::initializer_list<QWidget*>{
+             w.Txt_cndt[kBoxPressure], w.Txt_cndt[kBoxTemperature], w.Txt_cndt[kBoxLength],
+             w.Cmb_gas[0], w.Cmb_gas[1], w.Txt_rslt[kKn], w.Chk_rslt[kKn]}) {
         QTest::mouseClick(target, Qt::LeftButton);
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
         QTest::keyClicks(focus, "0.01");

@@ -65,12 +65,12 @@ TEST_F(Opener, HelpGoesOnAtOnceAndShowsTheCodeWhenTheOpenerEnds) {
     Write_file("qtrhelp.htm", "<html></html>");
     Use_opener(2, 4);
     FrmMain& w = Start();
-    QTest::keyClick(w.Txt_cndt[0], Qt::Key_F1);
+    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_F1);
     QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+R")));
     EXPECT_EQ(dialogs_, 1);
     EXPECT_TRUE(running_at_dialog_) << "the options dialog waited for the opener";
-    QTest::keyClicks(w.Txt_cndt[0], "5");
-    EXPECT_EQ(w.Txt_cndt[0]->text(), "5");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "5");
+    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->text(), "5");
     EXPECT_TRUE(No_messages());
 
     ASSERT_TRUE(Wait_for_messages(1));
@@ -83,12 +83,12 @@ TEST_F(Opener, DatabaseClearsThenRemindsThenShowsTheCodeWhenTheOpenerEnds) {
     Write_db();
     Use_opener(2, 3);
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    ASSERT_NE(w.Txt_rslt[0]->text(), "");
+    ASSERT_NE(w.Txt_rslt[kPath]->text(), "");
     w.mdata_database->trigger();
-    EXPECT_EQ(w.Txt_rslt[0]->text(), "");
+    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
     Expect_message(kMsgDbReminder, kTitleDbReference, MsgIcon::Information);
     QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+R")));
     EXPECT_EQ(dialogs_, 1);

@@ -30,9 +30,9 @@ class Plot : public UiTest {
         Write_db();
         Write_ini(ini);
         FrmMain& w = Start();
-        QTest::keyClicks(w.Txt_cndt[0], pressure);
-        QTest::keyClicks(w.Txt_cndt[1], "300");
-        if (w.Txt_cndt[2]->isEnabled()) QTest::keyClicks(w.Txt_cndt[2], "0.01");
+        QTest::keyClicks(w.Txt_cndt[kBoxPressure], pressure);
+        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+        if (w.Txt_cndt[kBoxLength]->isEnabled()) QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
         QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
         EXPECT_TRUE(w.mfile_save->isEnabled());
         return w;
@@ -188,9 +188,9 @@ TEST_F(Plot, TheCommandDoesNothingBeforeACalculationAfterClearingOrUnderTheLock)
     w.mcalc_graph_Click();
     EXPECT_EQ(w.Plot(), nullptr);
 
-    QTest::keyClicks(w.Txt_cndt[0], "1");
-    QTest::keyClicks(w.Txt_cndt[1], "300");
-    QTest::keyClicks(w.Txt_cndt[2], "0.01");
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+    QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     EXPECT_TRUE(w.mcalc_graph->isEnabled());
     QTest::mouseClick(w.Cmd_clear, Qt::LeftButton);  // the results only: the conditions stay
@@ -217,13 +217,13 @@ TEST_F(Plot, FollowsEachLaterCalculationAndClosesWithTheMainWindow) {
     // Ctrl+G again raises the same window.
     QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(w.Plot(), p);
-    w.Txt_cndt[0]->setText(QStringLiteral("0.002"));
+    w.Txt_cndt[kBoxPressure]->setText(QStringLiteral("0.002"));
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     EXPECT_EQ(p->Txt_range[0]->text(), "1e-06");
     EXPECT_EQ(p->Txt_range[1]->text(), "2000");
     EXPECT_NEAR(p->Boundaries()[0].pressure / 4.9794426849e-01, 1.0, 1e-4);
     // An input error keeps the plot of the last calculation that succeeded.
-    w.Txt_cndt[0]->setText(QStringLiteral("abc"));
+    w.Txt_cndt[kBoxPressure]->setText(QStringLiteral("abc"));
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
     Expect_message(msg::kEnterNumber, msg::kTitleInput, MsgIcon::Error);
     EXPECT_EQ(p->Txt_range[1]->text(), "2000");

@@ -17,8 +17,8 @@ using Shutdown = UiTest;
 TEST_F(Shutdown, ClosingWritesTheNineKeysWithTheWindowPosition) {
     Write_db();
     FrmMain& w = Start();
-    QTest::mouseClick(w.Chk_rslt[4], Qt::LeftButton);
-    QTest::mouseClick(w.Chk_rslt[6], Qt::LeftButton);
+    QTest::mouseClick(w.Chk_rslt[kKn], Qt::LeftButton);
+    QTest::mouseClick(w.Chk_rslt[kDif], Qt::LeftButton);
     state_.settings.Unit_prs = 1;
     state_.settings.Gas_def = 3;
     w.move(100, 80);
@@ -32,7 +32,7 @@ TEST_F(Shutdown, ClosingWritesTheNineKeysWithTheWindowPosition) {
 TEST_F(Shutdown, ExitCommandClosesAndWrites) {
     Write_db();
     FrmMain& w = Start();
-    QTest::mouseClick(w.Chk_rslt[5], Qt::LeftButton);
+    QTest::mouseClick(w.Chk_rslt[kVis], Qt::LeftButton);
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(Read_file("qtr.ini").contains("CalcViscosity=1\r\n"));
@@ -43,7 +43,7 @@ TEST_F(Shutdown, ClosingUnderTheLockWritesTheItemsAsTheLockFoundThem) {
     Write_ini("[QTR]\r\nCalcDiffusion=1\r\n[Other]\r\nkeep=me\r\n");
     FrmMain& w = Start();
     Touch_db(5);
-    QTest::mouseClick(w.Chk_rslt[4], Qt::LeftButton);  // switched, then locked
+    QTest::mouseClick(w.Chk_rslt[kKn], Qt::LeftButton);  // switched, then locked
     Take_message();
     ASSERT_TRUE(w.Db_locked());
     w.mfile_exit->trigger();

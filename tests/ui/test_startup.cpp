@@ -31,10 +31,10 @@ void Expect_item(FrmMain& w, int item, bool on, std::initializer_list<QWidget*> 
 TEST_F(Startup, WithoutSettingsFileStartsWithEverythingOffAndTheFirstGas) {
     Write_db();
     FrmMain& w = Start();
-    Expect_item(w, 4, false, {w.Txt_cndt[2], w.Txt_rslt[4]});
-    Expect_item(w, 5, false, {w.Txt_rslt[5]});
-    Expect_item(w, 6, false, {w.Cmb_gas[1], w.Txt_rslt[6]});
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked);
+    Expect_item(w, 4, false, {w.Txt_cndt[kBoxLength], w.Txt_rslt[kKn]});
+    Expect_item(w, 5, false, {w.Txt_rslt[kVis]});
+    Expect_item(w, 6, false, {w.Cmb_gas[1], w.Txt_rslt[kDif]});
+    for (int i = kPath; i < kKn; ++i) EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked);
     EXPECT_EQ(w.Lbl_unit_prs->text(), "Pa");
     EXPECT_EQ(w.Lbl_unit_tmp->text(), "K");
     EXPECT_EQ(w.Cmb_gas[0]->count(), 6);
@@ -43,9 +43,9 @@ TEST_F(Startup, WithoutSettingsFileStartsWithEverythingOffAndTheFirstGas) {
     EXPECT_EQ(w.windowTitle(), "Velmora - N2");
     EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  28 g/mol"));
     EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
-    EXPECT_EQ(w.Chk_rslt[6]->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("拡散係数："));
     EXPECT_FALSE(w.mfile_save->isEnabled());
-    EXPECT_FALSE(w.Toolbar_button(2)->isEnabled());
+    EXPECT_FALSE(w.Toolbar_button(kToolSave)->isEnabled());
     EXPECT_TRUE(w.mcalc_execution->isEnabled());
     EXPECT_TRUE(w.Cmd_calc->isEnabled());
     EXPECT_EQ(w.pos(), QPoint(0, 0));
@@ -61,9 +61,9 @@ TEST_F(Startup, SettingsFileTurnsItemsOnAndChoosesUnitsGasAndPosition) {
         "UnitTemperature=1\r\nClearButton=1\r\nDefaultGas=1\r\nWindowLeft=1500\r\n"
         "WindowTop=1200\r\n");
     FrmMain& w = Start();
-    Expect_item(w, 4, true, {w.Txt_cndt[2], w.Txt_rslt[4]});
-    Expect_item(w, 5, true, {w.Txt_rslt[5]});
-    Expect_item(w, 6, true, {w.Cmb_gas[1], w.Txt_rslt[6]});
+    Expect_item(w, 4, true, {w.Txt_cndt[kBoxLength], w.Txt_rslt[kKn]});
+    Expect_item(w, 5, true, {w.Txt_rslt[kVis]});
+    Expect_item(w, 6, true, {w.Cmb_gas[1], w.Txt_rslt[kDif]});
     EXPECT_EQ(w.Lbl_unit_prs->text(), "Torr");
     EXPECT_EQ(w.Lbl_unit_tmp->text(), QString::fromUtf8("℃"));
     EXPECT_EQ(w.Cmb_gas[0]->currentText(), "Ar");
@@ -82,9 +82,9 @@ TEST_F(Startup, ValuesOtherThanOneTurnItemsOffAndUnknownUnitsKeepTheDesignLabels
         "[QTR]\r\nCalcKnudsenNumber=2\r\nCalcViscosity=-1\r\nCalcDiffusion=abc\r\n"
         "UnitPressure=3\r\nUnitTemperature=2\r\n");
     FrmMain& w = Start();
-    Expect_item(w, 4, false, {w.Txt_cndt[2], w.Txt_rslt[4]});
-    Expect_item(w, 5, false, {w.Txt_rslt[5]});
-    Expect_item(w, 6, false, {w.Cmb_gas[1], w.Txt_rslt[6]});
+    Expect_item(w, 4, false, {w.Txt_cndt[kBoxLength], w.Txt_rslt[kKn]});
+    Expect_item(w, 5, false, {w.Txt_rslt[kVis]});
+    Expect_item(w, 6, false, {w.Cmb_gas[1], w.Txt_rslt[kDif]});
     EXPECT_EQ(w.Lbl_unit_prs->text(), "Torr");
     EXPECT_EQ(w.Lbl_unit_tmp->text(), "K");
     // The settings themselves keep what the file said.
@@ -152,15 +152,15 @@ TEST_F(Startup, MissingDatabaseLocksShowsTheReadErrorAndCompletes) {
     EXPECT_FALSE(w.Cmd_calc->isEnabled());
     EXPECT_FALSE(w.Cmd_clear->isEnabled());
     EXPECT_FALSE(w.mcalc_option->isEnabled());
-    EXPECT_FALSE(w.Toolbar_button(4)->isEnabled());
-    EXPECT_FALSE(w.Txt_cndt[0]->isEnabled());
-    EXPECT_EQ(Rgb(w.Txt_cndt[0]), "192,192,192");
-    EXPECT_FALSE(w.Chk_rslt[4]->isEnabled());
+    EXPECT_FALSE(w.Toolbar_button(kToolCalc)->isEnabled());
+    EXPECT_FALSE(w.Txt_cndt[kBoxPressure]->isEnabled());
+    EXPECT_EQ(Rgb(w.Txt_cndt[kBoxPressure]), "192,192,192");
+    EXPECT_FALSE(w.Chk_rslt[kKn]->isEnabled());
     // The items that are on are ticked, but their boxes stay locked with the rest.
-    EXPECT_EQ(w.Chk_rslt[4]->checkState(), Qt::Checked);
-    EXPECT_FALSE(w.Txt_cndt[2]->isEnabled());
-    EXPECT_EQ(Rgb(w.Txt_cndt[2]), "192,192,192");
-    EXPECT_EQ(Rgb(w.Txt_rslt[4]), "192,192,192");
+    EXPECT_EQ(w.Chk_rslt[kKn]->checkState(), Qt::Checked);
+    EXPECT_FALSE(w.Txt_cndt[kBoxLength]->isEnabled());
+    EXPECT_EQ(Rgb(w.Txt_cndt[kBoxLength]), "192,192,192");
+    EXPECT_EQ(Rgb(w.Txt_rslt[kKn]), "192,192,192");
     // Steps after the load ran: the unit labels, the caption of an empty slot.
     EXPECT_EQ(w.Lbl_unit_prs->text(), "Pa");
     EXPECT_EQ(w.windowTitle(), "Velmora - ");
@@ -169,8 +169,8 @@ TEST_F(Startup, MissingDatabaseLocksShowsTheReadErrorAndCompletes) {
     EXPECT_EQ(Read_file("qtr.ini"), QByteArray(ini));
     EXPECT_TRUE(w.mdata_database->isEnabled());
     EXPECT_TRUE(w.mhelp_help->isEnabled());
-    EXPECT_TRUE(w.Toolbar_button(7)->isEnabled());
-    EXPECT_TRUE(w.Toolbar_button(9)->isEnabled());
+    EXPECT_TRUE(w.Toolbar_button(kToolDb)->isEnabled());
+    EXPECT_TRUE(w.Toolbar_button(kToolHelp)->isEnabled());
 }
 
 TEST_F(Startup, EmptyMolarMassIsAnInvalidDatabase) {
@@ -195,7 +195,7 @@ TEST_F(Startup, MolarMassAsTextEndsTheStartupAtTheLabel) {
 TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
     Write_db();
     FrmMain& w = Start();
-    EXPECT_EQ(Find<QLineEdit>("Txt_cndt_1"), w.Txt_cndt[1]);
+    EXPECT_EQ(Find<QLineEdit>("Txt_cndt_1"), w.Txt_cndt[kBoxTemperature]);
     EXPECT_EQ(Find<QCheckBox>("Chk_rslt_4")->accessibleName(), QString::fromUtf8("クヌーセン数"));
     EXPECT_EQ(Find<QComboBox>("Cmb_gas_1"), w.Cmb_gas[1]);
     EXPECT_EQ(Find<QPushButton>("Cmd_calc")->text(), QString::fromUtf8("計　算"));
@@ -208,30 +208,32 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
         EXPECT_TRUE(box->isReadOnly());
         EXPECT_TRUE(box->focusPolicy() & Qt::TabFocus);
     }
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.Chk_rslt[i]->focusPolicy() & Qt::TabFocus);
+    for (int i = kPath; i < kKn; ++i) EXPECT_FALSE(w.Chk_rslt[i]->focusPolicy() & Qt::TabFocus);
     // The pictures of the program's resources are built in.
     EXPECT_TRUE(QFile::exists(":/icons/calculate.png"));
-    for (int i : {2, 4, 5, 7, 9}) EXPECT_FALSE(w.Toolbar_button(i)->icon().isNull()) << i;
+    for (int i : {kToolSave, kToolCalc, kToolClear, kToolDb, kToolHelp})
+        EXPECT_FALSE(w.Toolbar_button(i)->icon().isNull()) << i;
     EXPECT_FALSE(w.windowIcon().isNull());
     // They are drawn at the screen's resolution (the SVG originals), not a 16-pixel picture
     // enlarged: at twice the scale a toolbar picture has 32 x 32 pixels of its own.
-    for (int i : {2, 4, 5, 7, 9}) {
+    for (int i : {kToolSave, kToolCalc, kToolClear, kToolDb, kToolHelp}) {
         const QPixmap sharp = w.Toolbar_button(i)->icon().pixmap(QSize(16, 16), 2.0);
         EXPECT_EQ(sharp.size(), QSize(32, 32)) << i;
     }
     EXPECT_EQ(w.windowIcon().pixmap(QSize(48, 48), 2.0).size(), QSize(96, 96));
     // Each picture is made once: the menu shows the very icon of its toolbar button, and a
     // second window takes the pictures the first one made.
-    const std::pair<int, QAction*> shared[] = {{2, w.mfile_save},
-                                               {4, w.mcalc_execution},
-                                               {5, w.mcalc_clear},
-                                               {7, w.mdata_database},
-                                               {9, w.mhelp_help}};
+    const std::pair<int, QAction*> shared[] = {{kToolSave, w.mfile_save},
+                                               {kToolCalc, w.mcalc_execution},
+                                               {kToolClear, w.mcalc_clear},
+                                               {kToolDb, w.mdata_database},
+                                               {kToolHelp, w.mhelp_help}};
     for (const auto& [index, action] : shared) {
         EXPECT_EQ(action->icon().cacheKey(), w.Toolbar_button(index)->icon().cacheKey()) << index;
     }
     FrmMain second(state_);
-    EXPECT_EQ(second.Toolbar_button(4)->icon().cacheKey(), w.Toolbar_button(4)->icon().cacheKey());
+    EXPECT_EQ(second.Toolbar_button(kToolCalc)->icon().cacheKey(),
+              w.Toolbar_button(kToolCalc)->icon().cacheKey());
     EXPECT_EQ(second.windowIcon().cacheKey(), w.windowIcon().cacheKey());
     // The layout's font is drawn with a Japanese font of the same metrics.
     const QString family = QFontInfo(w.Lbl_prs->font()).family();
@@ -242,7 +244,7 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
     EXPECT_DOUBLE_EQ(w.Cmd_calc->font().pointSizeF(), 11.25);
     // The client area is 7800 x 5175 twips under the menu bar.
     EXPECT_EQ(w.centralWidget()->size(), QSize(520, 345));
-    EXPECT_EQ(w.Txt_cndt[0]->geometry(), QRect(80, 22, 81, 21));
+    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->geometry(), QRect(80, 22, 81, 21));
 }
 
 }  // namespace
