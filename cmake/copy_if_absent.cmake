@@ -1,4 +1,8 @@
-# Copies SRC to DST unless DST exists already: a file beside the program may hold the user's edits.
-if(EXISTS "${SRC}" AND NOT EXISTS "${DST}")
-  file(COPY_FILE "${SRC}" "${DST}")
-endif()
+# Copies each of FILES into DEST unless DEST already holds a file of that name: a file beside a
+# program may hold the user's edits. A source that does not exist is skipped.
+foreach(file IN LISTS FILES)
+  get_filename_component(name ${file} NAME)
+  if(EXISTS ${file} AND NOT EXISTS ${DEST}/${name})
+    file(COPY ${file} DESTINATION ${DEST})
+  endif()
+endforeach()
