@@ -4,33 +4,15 @@
 
 #include "engine/conditions.h"
 #include "engine/kinetics.h"
+#include "tests/support/gas_rows.h"
 
 using namespace velmora;
 
 namespace {
 
-GasTable Table() {
-    GasTable t;
-    auto add = [&t](double M, float sigma, float epsk, float t0, float mu0, float d) {
-        GasRecord& g = t.records[t.Gas_count++];
-        g.Gas_name = "gas";
-        g.Mol_wt = MolarMass::Of_number(M);
-        g.Lj_sigma = sigma;
-        g.Lj_epsk = epsk;
-        g.Ref_tmp = t0;
-        g.Ref_vis = mu0;
-        g.Hs_dia = d;
-    };
-    add(28.0134, 3.798f, 71.4f, 0, 0, 0);       // Lennard-Jones
-    add(4.0282, 0, 0, 273.15f, 1.1823e-5f, 0);  // reference viscosity
-    add(4.0026, 0, 0, 0, 0, 2.1732f);           // hard sphere
-    add(39.948, 3.542f, 93.3f, 0, 0, 0);        // a second Lennard-Jones gas
-    return t;
-}
-
 // Gas A, gas B (the same index for self-diffusion) and whether diffusion is on.
 void BM_Calc_rslt(benchmark::State& state) {
-    const GasTable t = Table();
+    const GasTable t = test::Model_table();
     const auto gas_a = static_cast<std::int16_t>(state.range(0));
     const auto gas_b = static_cast<std::int16_t>(state.range(1));
     const bool diffusion = state.range(2) != 0;

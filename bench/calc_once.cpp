@@ -11,34 +11,9 @@
 #endif
 
 #include "engine/kinetics.h"
+#include "tests/support/gas_rows.h"
 
 using namespace velmora;
-
-namespace {
-
-// Two gases of each model, so that a mutual pair can join two different rows of one model.
-GasTable Table() {
-    GasTable t;
-    auto add = [&t](double M, float sigma, float epsk, float t0, float mu0, float d) {
-        GasRecord& g = t.records[t.Gas_count++];
-        g.Gas_name = "gas";
-        g.Mol_wt = MolarMass::Of_number(M);
-        g.Lj_sigma = sigma;
-        g.Lj_epsk = epsk;
-        g.Ref_tmp = t0;
-        g.Ref_vis = mu0;
-        g.Hs_dia = d;
-    };
-    add(28.0134, 3.798f, 71.4f, 0, 0, 0);       // 0 Lennard-Jones
-    add(4.0282, 0, 0, 273.15f, 1.1823e-5f, 0);  // 1 reference viscosity
-    add(4.0026, 0, 0, 0, 0, 2.1732f);           // 2 hard sphere
-    add(39.948, 3.542f, 93.3f, 0, 0, 0);        // 3 Lennard-Jones
-    add(2.0159, 0, 0, 273.15f, 8.411e-6f, 0);   // 4 reference viscosity
-    add(20.180, 0, 0, 0, 0, 2.5888f);           // 5 hard sphere
-    return t;
-}
-
-}  // namespace
 
 // calc_once GAS_A GAS_B KNUDSEN DIFFUSION, e.g. "calc_once 0 3 1 1" for a Lennard-Jones pair.
 int main(int argc, char** argv) {
@@ -46,7 +21,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: calc_once GAS_A GAS_B KNUDSEN(0|1) DIFFUSION(0|1)\n", stderr);
         return 2;
     }
-    const GasTable t = Table();
+    const GasTable t = test::Model_table();
     const auto a = static_cast<std::int16_t>(std::atoi(argv[1]));
     const auto b = static_cast<std::int16_t>(std::atoi(argv[2]));
     const bool kn = std::strcmp(argv[3], "1") == 0;

@@ -18,6 +18,7 @@
 #include "settings/profile.h"
 #include "settings/settings.h"
 #include "settings/window_position.h"
+#include "tests/support/recording_window.h"
 
 using namespace velmora;
 
@@ -28,23 +29,6 @@ using Clock = std::chrono::steady_clock;
 double Ms_since(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
-
-class Window : public WindowPosition {
-  public:
-    float left = 0.0f, top = 0.0f;
-    std::string moves;
-    float Left_twips() const override { return left; }
-    float Top_twips() const override { return top; }
-    bool Move_left_twips(float v) override { return Take('L', v, left); }
-    bool Move_top_twips(float v) override { return Take('T', v, top); }
-
-  private:
-    bool Take(char edge, float v, float& into) {
-        moves += edge + std::to_string(v) + " ";
-        into = v;
-        return true;
-    }
-};
 
 int Db(const char* path) {
     auto table = std::make_unique<GasTable>();
@@ -106,7 +90,7 @@ int Ini(const char* file) {
     const QString path = QString::fromLocal8Bit(file);
     const QByteArray before = Read_all(path);
     Settings s;
-    Window w;
+    test::RecordingWindow w;
     auto t0 = Clock::now();
     Read_ini(s, path, w);
     const double read_ms = Ms_since(t0);
@@ -114,7 +98,8 @@ int Ini(const char* file) {
     for (int i = 0; i < kSettingKeys; ++i) {
         read += std::to_string(Setting_at(s, i)) + (i < kSettingKeys - 1 ? "," : "");
     }
-    read += " moves=" + w.moves;
+    read += " moves=";
+    for (const auto& m : w.moves) read += m.edge + std::to_string(m.twips) + " ";
     const bool untouched = Read_all(path) == before;
 
     // Writing the settings back into a copy keeps every other line.
@@ -133,7 +118,7 @@ int Ini(const char* file) {
     int kept = 0, total = 0;
     const bool all = Other_lines_kept(before, Read_all(copy), kept, total);
     Settings again;
-    Window w2;
+    test::RecordingWindow w2;
     Read_ini(again, copy, w2);
     bool same = w2.left == w.left && w2.top == w.top;
     for (int i = 0; i < kSettingKeys; ++i) same = same && Setting_at(again, i) == Setting_at(s, i);

@@ -7,8 +7,8 @@
 #include "files/cut_null.h"
 #include "files/file_replace.h"
 #include "files/read_whole.h"
-#include "tests/settings/qt_print.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/temp_folder.h"
 
 using namespace velmora;
 using velmora::test::TempFolder;

@@ -7,7 +7,7 @@
 #include "engine/kinetics.h"
 #include "report/report.h"
 #include "tests/report/report_fixture.h"
-#include "tests/settings/qt_print.h"
+#include "tests/support/qt_print.h"
 
 using velmora::Cut_last;
 using velmora::kBoxLength;

@@ -10,9 +10,9 @@
 
 #include "report/report.h"
 #include "tests/report/report_fixture.h"
-#include "tests/settings/child_process.h"
-#include "tests/settings/qt_print.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/child_process.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/temp_folder.h"
 
 using velmora::Report_lines;
 using velmora::Save_rslt;

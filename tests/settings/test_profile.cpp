@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "settings/profile.h"
-#include "tests/settings/qt_print.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/temp_folder.h"
 
 using velmora::Profile_read;
 using velmora::Profile_write;

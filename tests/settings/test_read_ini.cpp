@@ -7,8 +7,8 @@
 
 #include "settings/ini.h"
 #include "tests/settings/ini_files.h"
-#include "tests/settings/recording_window.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/recording_window.h"
+#include "tests/support/temp_folder.h"
 
 using velmora::Read_ini;
 using velmora::Settings;

@@ -5,12 +5,12 @@
 
 #include "settings/ini.h"
 #include "settings/profile.h"
-#include "tests/settings/child_process.h"
 #include "tests/settings/ini_files.h"
-#include "tests/settings/message_recorder.h"
-#include "tests/settings/qt_print.h"
-#include "tests/settings/recording_window.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/child_process.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/qt_print.h"
+#include "tests/support/recording_window.h"
+#include "tests/support/temp_folder.h"
 
 using velmora::Profile_write;
 using velmora::Read_ini;

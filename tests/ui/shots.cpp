@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/support/gas_rows.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "ui/frm_plot.h"
@@ -43,11 +44,7 @@ using velmora::kPath;
 using velmora::kVis;
 namespace forms = velmora::forms;
 
-const char* const kDb =
-    "Name,MolarMass,Sigma,EpsK,T0,Mu0,D\r\n"
-    "N2,28.0,3.8,70.0,0,0,0\r\n"
-    "Ar,39.9,3.418,124,0,0,0\r\n"
-    "He,4.0026,0,0,273.15,1.87E-05,0\r\n";
+const char* const kDb = velmora::test::kThreeGases;
 
 void Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -26,10 +26,7 @@ class Accessibility : public UiTest {
     }
 
     void Calculate(FrmMain& w) {
-        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-        QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        Calculate_example(w);
         ASSERT_FALSE(w.Txt_rslt[kDif]->text().isEmpty());
     }
 

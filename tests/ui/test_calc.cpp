@@ -99,10 +99,7 @@ TEST_P(CalculateFailure, ShowsItsMessageAndLeavesNoResultAndNoSave) {
     Write_ini(c.ini);
     FrmMain& w = Start();
     // A good calculation first, so that clearing shows.
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    if (w.Txt_cndt[kBoxLength]->isEnabled()) QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Calculate_example(w);
     messages_.clear();  // the hand-edited units have their own say in the good run
     for (int i = 0; i < 3; ++i) {
         w.Txt_cndt[i]->clear();
@@ -210,10 +207,7 @@ TEST_F(Calculate, TwiceGivesTheSameTextsAndAnItemSwitchedOffInBetweenStaysEmpty)
     Write_db();
     Write_ini(kAllItemsTorr);
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Calculate_example(w);
     std::array<QString, 7> first;
     for (int i = 0; i < 7; ++i) first[i] = w.Txt_rslt[i]->text();
     QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);

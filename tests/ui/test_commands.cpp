@@ -26,10 +26,7 @@ class Commands : public UiTest {
         Write_db();
         Write_ini(ini);
         FrmMain& w = Start();
-        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-        if (w.Txt_cndt[kBoxLength]->isEnabled()) QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        Calculate_example(w);
         EXPECT_TRUE(w.mfile_save->isEnabled());
         return w;
     }

@@ -136,10 +136,7 @@ class FitTest : public UiTest {
 
 TEST_F(FitTest, EveryTextOfTheWindowFitsItsControlAfterACalculation) {
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Calculate_example(w);
     ASSERT_FALSE(w.Txt_rslt[kDif]->text().isEmpty());
 
     std::vector<Misfit> misfits;

@@ -25,10 +25,7 @@ class Items : public UiTest {
             std::to_string(clr_mode) + "\r\nDefaultGas=" + std::to_string(def) + "\r\n";
         Write_ini(ini.c_str());
         FrmMain& w = Start();
-        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-        QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        Calculate_example(w);
         EXPECT_TRUE(w.mfile_save->isEnabled());
         return w;
     }

@@ -101,9 +101,7 @@ TEST_F(Keys, ConditionAndResultBoxesSelectTheirWholeTextOnFocus) {
     Write_db();
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Calculate_example(w);
     w.Txt_cndt[kBoxTemperature]->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(w.Txt_cndt[kBoxTemperature]->selectedText(), "300");
     QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "250");  // typed over the old value
@@ -120,9 +118,7 @@ TEST_F(Keys, AClickIntoABoxSelectsItsWholeText) {
     Write_db();
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Calculate_example(w);
     for (QLineEdit* box :
          {w.Txt_cndt[kBoxPressure], w.Txt_cndt[kBoxTemperature], w.Txt_rslt[kColfrq]}) {
         w.Cmd_clear->setFocus();

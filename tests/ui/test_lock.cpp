@@ -30,10 +30,7 @@ class Lock : public UiTest {
             "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\n"
             "UnitPressure=1\r\n");
         FrmMain& w = Start();
-        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-        QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        Calculate_example(w);
         EXPECT_FALSE(w.Txt_rslt[kPath]->text().isEmpty());
         return w;
     }

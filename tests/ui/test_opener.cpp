@@ -83,9 +83,7 @@ TEST_F(Opener, DatabaseClearsThenRemindsThenShowsTheCodeWhenTheOpenerEnds) {
     Write_db();
     Use_opener(2, 3);
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Calculate_example(w);
     ASSERT_NE(w.Txt_rslt[kPath]->text(), "");
     w.mdata_database->trigger();
     EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");

@@ -188,10 +188,7 @@ TEST_F(Plot, TheCommandDoesNothingBeforeACalculationAfterClearingOrUnderTheLock)
     w.mcalc_graph_Click();
     EXPECT_EQ(w.Plot(), nullptr);
 
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Calculate_example(w);
     EXPECT_TRUE(w.mcalc_graph->isEnabled());
     QTest::mouseClick(w.Cmd_clear, Qt::LeftButton);  // the results only: the conditions stay
     EXPECT_FALSE(w.mcalc_graph->isEnabled());

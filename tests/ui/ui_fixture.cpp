@@ -3,21 +3,26 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <string>
+
+#include "tests/support/gas_rows.h"
 
 #include "ui/frm_plot.h"
 
 namespace velmora::test {
 
-const char* const kDb =
-    "Name,MolarMass,Sigma,EpsK,T0,Mu0,D\r\n"
-    "N2,28.0,3.8,70.0,0,0,0\r\n"
-    "Ar,39.9,3.418,124,0,0,0\r\n"
-    "He,4.0026,0,0,273.15,1.87E-05,0\r\n"
-    "Xe,131.3,0,0,0,0,4.9\r\n"
-    "Nodata,10,0,0,0,0,0\r\n"
-    "Texty,\"abc\",3.8,70,0,0,0\r\n";
+namespace {
+const std::string kDbText = std::string(kThreeGases) +
+                            "Xe,131.3,0,0,0,0,4.9\r\n"
+                            "Nodata,10,0,0,0,0,0\r\n"
+                            "Texty,\"abc\",3.8,70,0,0,0\r\n";
+}  // namespace
+
+const char* const kDb = kDbText.c_str();
 
 // Records into the fixture: a document that is there is handed over at once, every program
 // starts.
@@ -100,6 +105,13 @@ FrmMain& UiTest::Start() {
     window_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     return *window_;
+}
+
+void UiTest::Calculate_example(FrmMain& w) {
+    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
+    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
+    if (w.Txt_cndt[kBoxLength]->isEnabled()) QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
+    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
 }
 
 Message UiTest::Take_message() {

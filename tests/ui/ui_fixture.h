@@ -45,6 +45,9 @@ class UiTest : public ::testing::Test {
 
     // Builds the window over the folder, runs the startup and shows it active.
     FrmMain& Start();
+    // The example calculation: types 1 and 300 (and 0.01 when the length box is in use) into
+    // the condition boxes and presses 計　算.
+    static void Calculate_example(FrmMain& w);
 
     // The next recorded message; a test fails when none is there.
     Message Take_message();

@@ -1,5 +1,5 @@
 // fork(), limits and privileges for the child, and waiting for its exit code.
-#include "tests/settings/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <grp.h>
 #include <pwd.h>
