@@ -6,16 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "settings/app_state.h"
+#include "tests/support/qt_print.h"
 #include "ui/forms.h"
 #include "ui/frm_option.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace velmora::test {
 

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "tests/shell/dialog_fixture.h"
 #include "tests/ui/accessibility_checks.h"
+#include "tests/ui/dialog_fixture.h"
 #include "ui/frm_about.h"
 #include "ui/frm_option.h"
 

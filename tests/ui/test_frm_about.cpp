@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/shell/dialog_fixture.h"
+#include "tests/ui/dialog_fixture.h"
 #include "ui/frm_about.h"
 #include "ui/place_dialog.h"
 #include "velmora_version.h"

@@ -11,7 +11,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "tests/shell/dialog_fixture.h"
+#include "tests/ui/dialog_fixture.h"
 #include "ui/frm_option.h"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "tests/shell/dialog_fixture.h"
+#include "tests/ui/dialog_fixture.h"
 #include "ui/forms.h"
 #include "ui/frm_about.h"
 #include "ui/frm_option.h"
