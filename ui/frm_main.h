@@ -132,8 +132,7 @@ class FrmMain : public QMainWindow, public WindowPosition {
 
     AppState& state_;
 
-  public:
-    // Controls, by the window's own names.
+    // Controls, by the window's own names (which they carry as object names too).
     std::array<QLineEdit*, 3> Txt_cndt{};
     std::array<QLineEdit*, 7> Txt_rslt{};
     std::array<QCheckBox*, 7> Chk_rslt{};
@@ -167,8 +166,6 @@ class FrmMain : public QMainWindow, public WindowPosition {
     QAction* mdata_database = nullptr;
     QAction* mhelp_help = nullptr;
     QAction* mhelp_about = nullptr;
-
-  private:
     std::array<QToolButton*, 10> toolbar_buttons_{};  // by position 1..9
     std::array<std::optional<DbTime>, 2> Db_time_{};
     bool db_locked_ = false;

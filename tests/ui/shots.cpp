@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "tests/support/gas_rows.h"
+#include "tests/ui/controls.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "ui/frm_plot.h"
@@ -37,6 +38,7 @@
 namespace {
 
 using velmora::FrmMain;
+using namespace velmora::test;
 using velmora::kBoxLength;
 using velmora::kBoxPressure;
 using velmora::kBoxTemperature;
@@ -87,10 +89,10 @@ const char* const kAllItems =
     "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n";
 
 void Calculate(FrmMain& w, const QTemporaryDir&) {
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    QTest::keyClicks(Txt_cndt(w, kBoxPressure), "1");
+    QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
+    QTest::keyClicks(Txt_cndt(w, kBoxLength), "0.01");
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
 }
 
 }  // namespace
@@ -153,15 +155,15 @@ int main(int argc, char** argv) {
     Shot(out, "load_failure", all, false, [](FrmMain&, const QTemporaryDir&) {});
     Shot(out, "calculated_all_items", all, true, Calculate);
     Shot(out, "input_error", all, true, [](FrmMain& w, const QTemporaryDir&) {
-        QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "abc");
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        QTest::keyClicks(Txt_cndt(w, kBoxPressure), "1");
+        QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "abc");
+        QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     });
     Shot(out, "locked", all, true, [](FrmMain& w, const QTemporaryDir& dir) {
         const std::filesystem::path db = dir.filePath("gasprop.csv").toStdString();
         std::filesystem::last_write_time(
             db, std::filesystem::last_write_time(db) + std::chrono::seconds(5));
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+        QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     });
     // The toolbar and the etched rule under it, three times larger.
     Shot(
@@ -177,7 +179,7 @@ int main(int argc, char** argv) {
             const std::filesystem::path db = dir.filePath("gasprop.csv").toStdString();
             std::filesystem::last_write_time(
                 db, std::filesystem::last_write_time(db) + std::chrono::seconds(5));
-            QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+            QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
         },
         [](FrmMain& w) {
             const QPixmap part = w.centralWidget()->grab(QRect(0, 40, 370, 300));
@@ -185,9 +187,9 @@ int main(int argc, char** argv) {
         });
     // Focus on each kind of control in turn, three times larger: the mark the style draws.
     Shot(out, "focus", all, true, Calculate, [](FrmMain& w) {
-        QWidget* controls[] = {w.Txt_cndt[kBoxPressure], w.Cmb_gas[0],
-                               w.Chk_rslt[kVis],         w.Cmd_calc,
-                               w.Txt_rslt[kPath],        w.Chk_rslt[kPath]};
+        QWidget* controls[] = {Txt_cndt(w, kBoxPressure), Cmb_gas(w, 0),
+                               Chk_rslt(w, kVis),         Cmd_calc(w),
+                               Txt_rslt(w, kPath),        Chk_rslt(w, kPath)};
         QList<QPixmap> parts;
         for (QWidget* c : controls) {
             c->setFocus(Qt::TabFocusReason);

@@ -27,7 +27,7 @@ class Accessibility : public UiTest {
 
     void Calculate(FrmMain& w) {
         Calculate_example(w);
-        ASSERT_FALSE(w.Txt_rslt[kDif]->text().isEmpty());
+        ASSERT_FALSE(Txt_rslt(w, kDif)->text().isEmpty());
     }
 
     static void Expect_no_faults(const std::vector<std::string>& faults) {
@@ -75,30 +75,30 @@ TEST_F(Accessibility, EveryControlIsNamedByTheCaptionItOrTheLabelBesideItShows) 
 TEST_F(Accessibility, NamesFollowTheCaptionsAfterACalculationAndAnotherGas) {
     FrmMain& w = Start_all_items();
     Calculate(w);
-    EXPECT_EQ(w.Chk_rslt[kDif]->accessibleName(), QString::fromUtf8("自己拡散係数"));
-    EXPECT_EQ(w.Lbl_regime->accessibleName(), QString::fromUtf8("流れの領域 - 遷移流"));
-    EXPECT_EQ(w.Lbl_mw->accessibleName(), QString::fromUtf8("分子量 -  28 g/mol"));
+    EXPECT_EQ(Chk_rslt(w, kDif)->accessibleName(), QString::fromUtf8("自己拡散係数"));
+    EXPECT_EQ(Lbl(w, "Lbl_regime")->accessibleName(), QString::fromUtf8("流れの領域 - 遷移流"));
+    EXPECT_EQ(Lbl(w, "Lbl_mw")->accessibleName(), QString::fromUtf8("分子量 -  28 g/mol"));
     Expect_no_faults(Name_faults(&w));
 
     // Gas B another gas: mutual diffusion; gas A another gas: its molar mass.
-    w.Cmb_gas[1]->setCurrentIndex(1);
+    Cmb_gas(w, 1)->setCurrentIndex(1);
     w.Cmb_gas_Click(1);
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    EXPECT_EQ(w.Chk_rslt[kDif]->accessibleName(), QString::fromUtf8("相互拡散係数"));
-    w.Cmb_gas[0]->setCurrentIndex(3);
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+    EXPECT_EQ(Chk_rslt(w, kDif)->accessibleName(), QString::fromUtf8("相互拡散係数"));
+    Cmb_gas(w, 0)->setCurrentIndex(3);
     w.Cmb_gas_Click(0);
-    EXPECT_EQ(w.Lbl_mw->accessibleName(), QString::fromUtf8("分子量 -  131.3 g/mol"));
+    EXPECT_EQ(Lbl(w, "Lbl_mw")->accessibleName(), QString::fromUtf8("分子量 -  131.3 g/mol"));
     Expect_no_faults(Name_faults(&w));
 }
 
 // Orca and GUI test tools on Linux take a list's name from the caption that labels it.
 TEST_F(Accessibility, CaptionsLabelTheirBoxesAndLists) {
     FrmMain& w = Start_all_items();
-    const std::pair<QLabel*, QWidget*> pairs[] = {{w.Lbl_gasA, w.Cmb_gas[0]},
-                                                  {w.Lbl_prs, w.Txt_cndt[kBoxPressure]},
-                                                  {w.Lbl_tmp, w.Txt_cndt[kBoxTemperature]},
-                                                  {w.Lbl_lng, w.Txt_cndt[kBoxLength]},
-                                                  {w.Lbl_gasB, w.Cmb_gas[1]}};
+    const std::pair<QLabel*, QWidget*> pairs[] = {{Lbl(w, "Lbl_gasA"), Cmb_gas(w, 0)},
+                                                  {Lbl(w, "Lbl_prs"), Txt_cndt(w, kBoxPressure)},
+                                                  {Lbl(w, "Lbl_tmp"), Txt_cndt(w, kBoxTemperature)},
+                                                  {Lbl(w, "Lbl_lng"), Txt_cndt(w, kBoxLength)},
+                                                  {Lbl(w, "Lbl_gasB"), Cmb_gas(w, 1)}};
     for (const auto& [label, box] : pairs) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
         ASSERT_NE(face, nullptr);

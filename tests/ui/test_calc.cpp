@@ -29,23 +29,23 @@ TEST_F(Calculate, RoadOfOneCalculationTypedAsAUserWould) {
     Write_db();
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::mouseClick(w.Txt_cndt[kBoxPressure], Qt::LeftButton);
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_Return);
-    ASSERT_TRUE(w.Txt_cndt[kBoxTemperature]->hasFocus());
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::keyClick(w.Txt_cndt[kBoxTemperature], Qt::Key_Return);
-    ASSERT_TRUE(w.Cmd_calc->hasFocus());
-    EXPECT_EQ(w.Txt_cndt[kBoxTemperature]->text(), "300");  // the Enter was swallowed, not typed
-    QTest::keyClick(w.Cmd_calc, Qt::Key_Return);
+    QTest::mouseClick(Txt_cndt(w, kBoxPressure), Qt::LeftButton);
+    QTest::keyClicks(Txt_cndt(w, kBoxPressure), "1");
+    QTest::keyClick(Txt_cndt(w, kBoxPressure), Qt::Key_Return);
+    ASSERT_TRUE(Txt_cndt(w, kBoxTemperature)->hasFocus());
+    QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
+    QTest::keyClick(Txt_cndt(w, kBoxTemperature), Qt::Key_Return);
+    ASSERT_TRUE(Cmd_calc(w)->hasFocus());
+    EXPECT_EQ(Txt_cndt(w, kBoxTemperature)->text(), "300");  // the Enter was swallowed, not typed
+    QTest::keyClick(Cmd_calc(w), Qt::Key_Return);
     EXPECT_TRUE(No_messages());
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
-    EXPECT_EQ(w.Txt_rslt[kMft]->text(), "1.0455E-07");
-    EXPECT_EQ(w.Txt_rslt[kMspd]->text(), "4.7629E+02");
-    EXPECT_EQ(w.Txt_rslt[kColfrq]->text(), "9.5651E+06");
-    for (int i = kKn; i <= kDif; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), "") << i;
-    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
-    EXPECT_TRUE(w.mfile_save->isEnabled());
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
+    EXPECT_EQ(Txt_rslt(w, kMft)->text(), "1.0455E-07");
+    EXPECT_EQ(Txt_rslt(w, kMspd)->text(), "4.7629E+02");
+    EXPECT_EQ(Txt_rslt(w, kColfrq)->text(), "9.5651E+06");
+    for (int i = kKn; i <= kDif; ++i) EXPECT_EQ(Txt_rslt(w, i)->text(), "") << i;
+    EXPECT_EQ(Lbl(w, "Lbl_regime")->text(), QString::fromUtf8("流れの領域 -"));
+    EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
     EXPECT_TRUE(w.Toolbar_button(kToolSave)->isEnabled());
     EXPECT_FLOAT_EQ(w.Last_condition().Cndt_prs, 133.322f);
 }
@@ -54,29 +54,29 @@ TEST_F(Calculate, EveryItemOnWalksThroughLengthAndGasBAndShowsAllSevenResults) {
     Write_db();
     Write_ini(kAllItemsTorr);
     FrmMain& w = Start();
-    w.Txt_cndt[kBoxPressure]->setFocus();
+    Txt_cndt(w, kBoxPressure)->setFocus();
     for (const char* text : {"1", "300", "0.01"}) {
         QWidget* box = QApplication::focusWidget();
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Enter);
     }
-    ASSERT_TRUE(w.Cmb_gas[1]->hasFocus());
-    QTest::keyClick(w.Cmb_gas[1], Qt::Key_Return);
-    ASSERT_TRUE(w.Cmd_calc->hasFocus());
-    QTest::keyClick(w.Cmd_calc, Qt::Key_Return);
+    ASSERT_TRUE(Cmb_gas(w, 1)->hasFocus());
+    QTest::keyClick(Cmb_gas(w, 1), Qt::Key_Return);
+    ASSERT_TRUE(Cmd_calc(w)->hasFocus());
+    QTest::keyClick(Cmd_calc(w), Qt::Key_Return);
     EXPECT_TRUE(No_messages());
     const char* expected[7] = {"4.9794E-05", "1.0455E-07", "4.7629E+02", "9.5651E+06",
                                "4.9794E-03", "1.7747E-05", "1.4230E-02"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), expected[i]) << i;
-    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 - 連続流"));
-    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("自己拡散係数："));
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(Txt_rslt(w, i)->text(), expected[i]) << i;
+    EXPECT_EQ(Lbl(w, "Lbl_regime")->text(), QString::fromUtf8("流れの領域 - 連続流"));
+    EXPECT_EQ(Chk_rslt(w, kDif)->text(), QString::fromUtf8("自己拡散係数："));
 
     // Another gas B and again: the mutual caption.
-    Choose(w.Cmb_gas[1], 1);
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("相互拡散係数："));
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
-    EXPECT_NE(w.Txt_rslt[kDif]->text(), "1.4230E-02");
+    Choose(Cmb_gas(w, 1), 1);
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+    EXPECT_EQ(Chk_rslt(w, kDif)->text(), QString::fromUtf8("相互拡散係数："));
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
+    EXPECT_NE(Txt_rslt(w, kDif)->text(), "1.4230E-02");
 }
 
 struct FailureCase {
@@ -102,31 +102,31 @@ TEST_P(CalculateFailure, ShowsItsMessageAndLeavesNoResultAndNoSave) {
     Calculate_example(w);
     messages_.clear();  // the hand-edited units have their own say in the good run
     for (int i = 0; i < 3; ++i) {
-        w.Txt_cndt[i]->clear();
-        if (w.Txt_cndt[i]->isEnabled()) QTest::keyClicks(w.Txt_cndt[i], c.texts[i]);
+        Txt_cndt(w, i)->clear();
+        if (Txt_cndt(w, i)->isEnabled()) QTest::keyClicks(Txt_cndt(w, i), c.texts[i]);
     }
-    if (c.gas_a >= 0) Choose(w.Cmb_gas[0], c.gas_a);
-    if (c.gas_b >= 0) Choose(w.Cmb_gas[1], c.gas_b);
+    if (c.gas_a >= 0) Choose(Cmb_gas(w, 0), c.gas_a);
+    if (c.gas_b >= 0) Choose(Cmb_gas(w, 1), c.gas_b);
     messages_.clear();  // a gas whose molar mass is a text says so when chosen
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     Expect_message(c.message, c.title, MsgIcon::Error);
-    for (QLineEdit* box : w.Txt_rslt) EXPECT_EQ(box->text(), "");
-    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("拡散係数："));
-    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
-    EXPECT_FALSE(w.mfile_save->isEnabled());
+    for (QLineEdit* box : Txt_rslts(w)) EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(Chk_rslt(w, kDif)->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_EQ(Lbl(w, "Lbl_regime")->text(), QString::fromUtf8("流れの領域 -"));
+    EXPECT_FALSE(Menu_item(w, "mfile_save")->isEnabled());
     EXPECT_FALSE(w.Toolbar_button(kToolSave)->isEnabled());
     // The conditions stay as typed.
     for (int i = 0; i < 3; ++i) {
-        if (w.Txt_cndt[i]->isEnabled()) {
-            EXPECT_EQ(w.Txt_cndt[i]->text(), c.texts[i]) << i;
+        if (Txt_cndt(w, i)->isEnabled()) {
+            EXPECT_EQ(Txt_cndt(w, i)->text(), c.texts[i]) << i;
         }
     }
     if (c.focus_box >= 0) {
-        QLineEdit* box = w.Txt_cndt[c.focus_box];
+        QLineEdit* box = Txt_cndt(w, c.focus_box);
         EXPECT_TRUE(box->hasFocus()) << c.focus_box;
         EXPECT_EQ(box->selectedText(), box->text());
     } else {
-        EXPECT_TRUE(w.Cmd_calc->hasFocus());
+        EXPECT_TRUE(Cmd_calc(w)->hasFocus());
     }
 }
 
@@ -209,13 +209,13 @@ TEST_F(Calculate, TwiceGivesTheSameTextsAndAnItemSwitchedOffInBetweenStaysEmpty)
     FrmMain& w = Start();
     Calculate_example(w);
     std::array<QString, 7> first;
-    for (int i = 0; i < 7; ++i) first[i] = w.Txt_rslt[i]->text();
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(w.Txt_rslt[i]->text(), first[i]);
-    QTest::mouseClick(w.Chk_rslt[kVis], Qt::LeftButton);  // viscosity off
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    EXPECT_EQ(w.Txt_rslt[kVis]->text(), "");
-    EXPECT_EQ(w.Txt_rslt[kKn]->text(), first[4]);
+    for (int i = 0; i < 7; ++i) first[i] = Txt_rslt(w, i)->text();
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(Txt_rslt(w, i)->text(), first[i]);
+    QTest::mouseClick(Chk_rslt(w, kVis), Qt::LeftButton);  // viscosity off
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+    EXPECT_EQ(Txt_rslt(w, kVis)->text(), "");
+    EXPECT_EQ(Txt_rslt(w, kKn)->text(), first[4]);
     EXPECT_TRUE(No_messages());
 }
 
@@ -223,37 +223,37 @@ TEST_F(Calculate, KnudsenNumberOfExactlyTenIsFreeMolecularFlow) {
     Write_db();
     Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::keyClicks(w.Txt_cndt[kBoxLength], "4.9794e-6");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    QTest::keyClicks(Txt_cndt(w, kBoxPressure), "1");
+    QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
+    QTest::keyClicks(Txt_cndt(w, kBoxLength), "4.9794e-6");
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     // The length that gives exactly 10 from this run's mean free path.
     const double path = w.Last_result().Rslt_path;
-    w.Txt_cndt[kBoxLength]->setText(QString::number(path / 10.0, 'g', 9));
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Txt_cndt(w, kBoxLength)->setText(QString::number(path / 10.0, 'g', 9));
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     ASSERT_EQ(w.Last_result().Rslt_kn, 10.0f);
-    EXPECT_EQ(w.Txt_rslt[kKn]->text(), "1.0000E+01");
-    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 - 自由分子流"));
+    EXPECT_EQ(Txt_rslt(w, kKn)->text(), "1.0000E+01");
+    EXPECT_EQ(Lbl(w, "Lbl_regime")->text(), QString::fromUtf8("流れの領域 - 自由分子流"));
 }
 
 TEST_F(Calculate, MenuShortcutAndToolbarRunTheSameCommand) {
     Write_db();
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    QTest::keyClick(w.Txt_cndt[kBoxTemperature], Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
-    EXPECT_EQ(w.Txt_cndt[kBoxTemperature]->text(), "300");
-    QTest::keyClick(w.Txt_cndt[kBoxTemperature], Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
-    EXPECT_FALSE(w.mfile_save->isEnabled());
+    QTest::keyClicks(Txt_cndt(w, kBoxPressure), "1");
+    QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
+    QTest::keyClick(Txt_cndt(w, kBoxTemperature), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
+    EXPECT_EQ(Txt_cndt(w, kBoxTemperature)->text(), "300");
+    QTest::keyClick(Txt_cndt(w, kBoxTemperature), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "");
+    EXPECT_FALSE(Menu_item(w, "mfile_save")->isEnabled());
     QTest::mouseClick(w.Toolbar_button(kToolCalc), Qt::LeftButton);
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
     QTest::mouseClick(w.Toolbar_button(kToolClear), Qt::LeftButton);
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
-    w.mcalc_execution->trigger();
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "");
+    Menu_item(w, "mcalc_execution")->trigger();
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
     EXPECT_TRUE(No_messages());
 }
 

@@ -27,7 +27,7 @@ class Commands : public UiTest {
         Write_ini(ini);
         FrmMain& w = Start();
         Calculate_example(w);
-        EXPECT_TRUE(w.mfile_save->isEnabled());
+        EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
         return w;
     }
 };
@@ -60,18 +60,18 @@ TEST_F(Commands, SaveAsksForAFileAndWritesTheReportOfTheWindow) {
 TEST_F(Commands, SaveOffersTheLastPathAgainAndCancelWritesNothing) {
     FrmMain& w = Start_calculated();
     save_answer_ = Path("first.txt");
-    w.mfile_save->trigger();
+    Menu_item(w, "mfile_save")->trigger();
     const QByteArray first = Read_file("first.txt");
     ASSERT_FALSE(first.isEmpty());
-    w.Txt_cndt[kBoxTemperature]->setText(
-        "350");  // the report follows the window at the moment of saving
+    Txt_cndt(w, kBoxTemperature)
+        ->setText("350");  // the report follows the window at the moment of saving
     save_answer_ = std::nullopt;
-    w.mfile_save->trigger();
+    Menu_item(w, "mfile_save")->trigger();
     ASSERT_EQ(save_requests_.size(), 2u);
     EXPECT_EQ(save_requests_[1].initial_path, Path("first.txt"));
     EXPECT_EQ(Read_file("first.txt"), first);
     save_answer_ = Path("second.txt");
-    w.mfile_save->trigger();
+    Menu_item(w, "mfile_save")->trigger();
     EXPECT_TRUE(Read_file("second.txt").contains(QString::fromUtf8("温度(K): 350\r\n").toUtf8()));
     EXPECT_TRUE(No_messages());
 }
@@ -79,18 +79,18 @@ TEST_F(Commands, SaveOffersTheLastPathAgainAndCancelWritesNothing) {
 TEST_F(Commands, SaveFailureIsShownUnderErrorAndSaveStaysEnabled) {
     FrmMain& w = Start_calculated();
     save_answer_ = Path("no-such-folder/report.txt");
-    w.mfile_save->trigger();
+    Menu_item(w, "mfile_save")->trigger();
     const Message m = Take_message();
     EXPECT_EQ(m.title, QString::fromUtf8(msg::kTitleError));
     EXPECT_EQ(m.icon, MsgIcon::Error);
     EXPECT_FALSE(m.text.isEmpty());
-    EXPECT_TRUE(w.mfile_save->isEnabled());
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
+    EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
 }
 
 TEST_F(Commands, OptionsClearsTheResultsThenOpensTheDialogAndOkRelabelsAndWrites) {
     FrmMain& w = Start_calculated();
-    ASSERT_EQ(w.Lbl_unit_prs->text(), "Torr");
+    ASSERT_EQ(Lbl(w, "Lbl_unit_prs")->text(), "Torr");
     int opened = 0;
     forms::Platform().modal = [&opened, &w](QDialog& dialog) {
         ++opened;
@@ -98,17 +98,17 @@ TEST_F(Commands, OptionsClearsTheResultsThenOpensTheDialogAndOkRelabelsAndWrites
         EXPECT_NE(options, nullptr);
         if (options == nullptr) return 0;
         // Results were cleared before the dialog opened.
-        EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
+        EXPECT_EQ(Txt_rslt(w, kPath)->text(), "");
         options->Opt_unit_prs[2]->setChecked(true);
         options->Opt_unit_tmp[1]->setChecked(true);
         options->Cmd_ok->click();
         return static_cast<int>(options->result());
     };
-    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(Txt_cndt(w, kBoxPressure), Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(w.mfile_save->isEnabled());
-    EXPECT_EQ(w.Lbl_unit_prs->text(), "atm");
-    EXPECT_EQ(w.Lbl_unit_tmp->text(), QString::fromUtf8("℃"));
+    EXPECT_FALSE(Menu_item(w, "mfile_save")->isEnabled());
+    EXPECT_EQ(Lbl(w, "Lbl_unit_prs")->text(), "atm");
+    EXPECT_EQ(Lbl(w, "Lbl_unit_tmp")->text(), QString::fromUtf8("℃"));
     EXPECT_EQ(state_.settings.Unit_prs, 2);
     const QByteArray ini = Read_file("qtr.ini");
     EXPECT_TRUE(ini.contains("UnitPressure=2\r\n")) << ini.toStdString();
@@ -119,34 +119,34 @@ TEST_F(Commands, OptionsClearsTheResultsThenOpensTheDialogAndOkRelabelsAndWrites
 TEST_F(Commands, OptionsDoesNotOpenWhenTheDatabaseChanged) {
     FrmMain& w = Start_calculated();
     Touch_db(2);
-    w.mcalc_option->trigger();
+    Menu_item(w, "mcalc_option")->trigger();
     Take_message();  // the restart request
     EXPECT_EQ(modal_count_, 0);
     EXPECT_TRUE(w.Db_locked());
-    EXPECT_FALSE(w.mcalc_option->isEnabled());
+    EXPECT_FALSE(Menu_item(w, "mcalc_option")->isEnabled());
 }
 
 TEST_F(Commands, DatabaseClearsRemindsEveryTimeAndOpensTheFile) {
     FrmMain& w = Start_calculated();
     for (int run = 0; run < 2; ++run) {
-        w.mdata_database->trigger();
+        Menu_item(w, "mdata_database")->trigger();
         Expect_message(kMsgDbReminder, kTitleDbReference, MsgIcon::Information);
     }
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
-    EXPECT_FALSE(w.mfile_save->isEnabled());
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "");
+    EXPECT_FALSE(Menu_item(w, "mfile_save")->isEnabled());
     EXPECT_EQ(launches_, QStringList({Path("gasprop.csv"), Path("gasprop.csv")}));
     EXPECT_FALSE(w.Db_locked());  // the Database command does not ask the watch
 }
 
 TEST_F(Commands, HelpOpensTheHelpDocumentAndTellsWhenItIsMissing) {
     FrmMain& w = Start_calculated();
-    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_F1);
+    QTest::keyClick(Txt_cndt(w, kBoxPressure), Qt::Key_F1);
     Expect_message("ファイルが見つかりません。", msg::kTitleRead, MsgIcon::Error);
     EXPECT_TRUE(launches_.isEmpty());
     Write_file("qtrhelp.htm", "<html></html>");
-    w.mhelp_help->trigger();
+    Menu_item(w, "mhelp_help")->trigger();
     EXPECT_EQ(launches_, QStringList({Path("qtrhelp.htm")}));
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");  // Help clears nothing
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");  // Help clears nothing
     EXPECT_TRUE(No_messages());
 }
 
@@ -157,10 +157,10 @@ TEST_F(Commands, AboutOpensModallyAndChangesNothing) {
         if (qobject_cast<FrmAbout*>(&dialog) != nullptr) ++about_boxes;
         return 1;
     };
-    w.mhelp_about->trigger();
+    Menu_item(w, "mhelp_about")->trigger();
     EXPECT_EQ(about_boxes, 1);
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
-    EXPECT_TRUE(w.mfile_save->isEnabled());
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
+    EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
 }
 
 }  // namespace

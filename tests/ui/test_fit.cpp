@@ -137,14 +137,14 @@ class FitTest : public UiTest {
 TEST_F(FitTest, EveryTextOfTheWindowFitsItsControlAfterACalculation) {
     FrmMain& w = Start();
     Calculate_example(w);
-    ASSERT_FALSE(w.Txt_rslt[kDif]->text().isEmpty());
+    ASSERT_FALSE(Txt_rslt(w, kDif)->text().isEmpty());
 
     std::vector<Misfit> misfits;
     for (QLabel* label : w.findChildren<QLabel*>()) Check_label(label, label->text(), misfits);
     for (QCheckBox* check : w.findChildren<QCheckBox*>()) {
         Check_box_caption(check, check->text(), misfits);
     }
-    for (QPushButton* button : {w.Cmd_calc, w.Cmd_clear}) {
+    for (QPushButton* button : {Cmd_calc(w), Cmd_clear(w)}) {
         const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
         if (needed + 2 * frame > button->width()) {
@@ -171,7 +171,7 @@ TEST_F(FitTest, EveryTextAControlCanShowFitsIt) {
     FrmMain& w = Start();
     std::vector<Misfit> misfits;
     // Results: the display format with its widest digits and sign.
-    const QFontMetrics fm(w.Txt_rslt[kPath]->font());
+    const QFontMetrics fm(Txt_rslt(w, kPath)->font());
     const auto wider = [&fm](char a, char b) {
         return fm.horizontalAdvance(QLatin1Char(a)) >= fm.horizontalAdvance(QLatin1Char(b)) ? a : b;
     };
@@ -180,11 +180,11 @@ TEST_F(FitTest, EveryTextAControlCanShowFitsIt) {
     QString number = QStringLiteral("0.0000E+00");
     number.replace(QLatin1Char('0'), QLatin1Char(digit));
     number.replace(QLatin1Char('+'), QLatin1Char(wider('+', '-')));
-    for (QLineEdit* box : w.Txt_rslt) Check_box(box, number, misfits);
+    for (QLineEdit* box : Txt_rslts(w)) Check_box(box, number, misfits);
     // The result does not touch the frame: at least a pixel of the screen on either side, a
     // whole pixel of the layout where the scale factor is a whole number.
     for (const QString& result : {number, QStringLiteral("4.6834E+02")}) {
-        const Blank blank = Blank_beside(w.Txt_rslt[kPath], result);
+        const Blank blank = Blank_beside(Txt_rslt(w, kPath), result);
         const int pixel = std::max(1, qFloor(blank.dpr));
         EXPECT_GE(blank.left, pixel) << result.toStdString() << " at scale factor " << blank.dpr;
         EXPECT_GE(blank.right, pixel) << result.toStdString() << " at scale factor " << blank.dpr;
@@ -192,15 +192,16 @@ TEST_F(FitTest, EveryTextAControlCanShowFitsIt) {
     // The flow regimes, the two kinds of diffusion, the units.
     for (auto regime : {FlowRegime::Continuum, FlowRegime::Slip, FlowRegime::Transition,
                         FlowRegime::FreeMolecular}) {
-        Check_label(w.Lbl_regime, QString::fromUtf8(Regime_caption(regime)), misfits);
+        Check_label(Lbl(w, "Lbl_regime"), QString::fromUtf8(Regime_caption(regime)), misfits);
     }
-    Check_box_caption(w.Chk_rslt[kDif], QString::fromUtf8(Diffusion_caption(0, 0)), misfits);
-    Check_box_caption(w.Chk_rslt[kDif], QString::fromUtf8(Diffusion_caption(0, 1)), misfits);
-    for (const char* unit : {"Pa", "Torr", "atm"}) Check_label(w.Lbl_unit_prs, unit, misfits);
+    Check_box_caption(Chk_rslt(w, kDif), QString::fromUtf8(Diffusion_caption(0, 0)), misfits);
+    Check_box_caption(Chk_rslt(w, kDif), QString::fromUtf8(Diffusion_caption(0, 1)), misfits);
+    for (const char* unit : {"Pa", "Torr", "atm"})
+        Check_label(Lbl(w, "Lbl_unit_prs"), unit, misfits);
     for (const char* unit : {"K", "℃"})
-        Check_label(w.Lbl_unit_tmp, QString::fromUtf8(unit), misfits);
+        Check_label(Lbl(w, "Lbl_unit_tmp"), QString::fromUtf8(unit), misfits);
     // Every shipped gas in the closed list beside its arrow, and its molar mass under gas A.
-    QComboBox* list = w.Cmb_gas[0];
+    QComboBox* list = Cmb_gas(w, 0);
     ASSERT_GT(list->count(), 10);
     QStyleOptionComboBox opt;
     opt.initFrom(list);
@@ -214,7 +215,7 @@ TEST_F(FitTest, EveryTextAControlCanShowFitsIt) {
             misfits.push_back({list->objectName(), name, needed, field.width()});
         list->setCurrentIndex(i);
         w.Cmb_gas_Click(0);
-        Check_label(w.Lbl_mw, w.Lbl_mw->text(), misfits);
+        Check_label(Lbl(w, "Lbl_mw"), Lbl(w, "Lbl_mw")->text(), misfits);
     }
     Expect_none(misfits);
 }

@@ -26,7 +26,7 @@ class Items : public UiTest {
         Write_ini(ini.c_str());
         FrmMain& w = Start();
         Calculate_example(w);
-        EXPECT_TRUE(w.mfile_save->isEnabled());
+        EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
         return w;
     }
 };
@@ -34,96 +34,96 @@ class Items : public UiTest {
 TEST_F(Items, AlwaysOnItemStaysGrayedWhenClicked) {
     FrmMain& w = Start_calculated();
     for (int i = kPath; i < kKn; ++i) {
-        QTest::mouseClick(w.Chk_rslt[i], Qt::LeftButton);
-        EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked) << i;
-        QTest::mouseClick(w.Chk_rslt[i], Qt::LeftButton);
-        EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked) << i;
+        QTest::mouseClick(Chk_rslt(w, i), Qt::LeftButton);
+        EXPECT_EQ(Chk_rslt(w, i)->checkState(), Qt::PartiallyChecked) << i;
+        QTest::mouseClick(Chk_rslt(w, i), Qt::LeftButton);
+        EXPECT_EQ(Chk_rslt(w, i)->checkState(), Qt::PartiallyChecked) << i;
     }
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
     EXPECT_TRUE(No_messages());
 }
 
 TEST_F(Items, KnudsenOffEmptiesTheLengthAndOnGivesAnEmptyWhiteBox) {
     FrmMain& w = Start_calculated();
-    QTest::mouseClick(w.Chk_rslt[kKn], Qt::LeftButton);
+    QTest::mouseClick(Chk_rslt(w, kKn), Qt::LeftButton);
     EXPECT_EQ(state_.settings.Flg_kn, 0);
-    EXPECT_EQ(w.Txt_cndt[kBoxLength]->text(), "");
-    EXPECT_FALSE(w.Txt_cndt[kBoxLength]->isEnabled());
-    EXPECT_EQ(Rgb(w.Txt_cndt[kBoxLength]), "192,192,192");
-    EXPECT_EQ(w.Txt_rslt[kKn]->text(), "");
-    EXPECT_EQ(Rgb(w.Txt_rslt[kKn]), "192,192,192");
-    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
+    EXPECT_EQ(Txt_cndt(w, kBoxLength)->text(), "");
+    EXPECT_FALSE(Txt_cndt(w, kBoxLength)->isEnabled());
+    EXPECT_EQ(Rgb(Txt_cndt(w, kBoxLength)), "192,192,192");
+    EXPECT_EQ(Txt_rslt(w, kKn)->text(), "");
+    EXPECT_EQ(Rgb(Txt_rslt(w, kKn)), "192,192,192");
+    EXPECT_EQ(Lbl(w, "Lbl_regime")->text(), QString::fromUtf8("流れの領域 -"));
     // Only that item's box is emptied; Save keeps its state.
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
-    EXPECT_EQ(w.Txt_rslt[kVis]->text(), "1.7747E-05");
-    EXPECT_TRUE(w.mfile_save->isEnabled());
-    QTest::mouseClick(w.Chk_rslt[kKn], Qt::LeftButton);
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
+    EXPECT_EQ(Txt_rslt(w, kVis)->text(), "1.7747E-05");
+    EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
+    QTest::mouseClick(Chk_rslt(w, kKn), Qt::LeftButton);
     EXPECT_EQ(state_.settings.Flg_kn, 1);
-    EXPECT_TRUE(w.Txt_cndt[kBoxLength]->isEnabled());
-    EXPECT_EQ(w.Txt_cndt[kBoxLength]->text(), "");
-    EXPECT_EQ(Rgb(w.Txt_cndt[kBoxLength]), "255,255,255");
-    EXPECT_EQ(Rgb(w.Txt_rslt[kKn]), "255,255,255");
+    EXPECT_TRUE(Txt_cndt(w, kBoxLength)->isEnabled());
+    EXPECT_EQ(Txt_cndt(w, kBoxLength)->text(), "");
+    EXPECT_EQ(Rgb(Txt_cndt(w, kBoxLength)), "255,255,255");
+    EXPECT_EQ(Rgb(Txt_rslt(w, kKn)), "255,255,255");
     EXPECT_TRUE(No_messages());
 }
 
 TEST_F(Items, ViscosityOffEmptiesOnlyItsBox) {
     FrmMain& w = Start_calculated();
-    QTest::mouseClick(w.Chk_rslt[kVis], Qt::LeftButton);
+    QTest::mouseClick(Chk_rslt(w, kVis), Qt::LeftButton);
     EXPECT_EQ(state_.settings.Flg_vis, 0);
-    EXPECT_EQ(w.Txt_rslt[kVis]->text(), "");
-    EXPECT_FALSE(w.Txt_rslt[kVis]->isEnabled());
-    EXPECT_EQ(w.Txt_rslt[kKn]->text(), "4.9794E-03");
-    EXPECT_EQ(w.Txt_rslt[kDif]->text(), "1.4230E-02");
+    EXPECT_EQ(Txt_rslt(w, kVis)->text(), "");
+    EXPECT_FALSE(Txt_rslt(w, kVis)->isEnabled());
+    EXPECT_EQ(Txt_rslt(w, kKn)->text(), "4.9794E-03");
+    EXPECT_EQ(Txt_rslt(w, kDif)->text(), "1.4230E-02");
 }
 
 TEST_F(Items, DiffusionOffPutsGasBBackToTheDefaultGasNotGasA) {
     FrmMain& w = Start_calculated(2);  // default He
-    w.Cmb_gas[0]->setFocus();
-    QTest::keyClick(w.Cmb_gas[0], Qt::Key_Up);  // Ar
-    w.Cmb_gas[1]->setFocus();
-    QTest::keyClick(w.Cmb_gas[1], Qt::Key_Up);
-    QTest::keyClick(w.Cmb_gas[1], Qt::Key_Up);  // N2
+    Cmb_gas(w, 0)->setFocus();
+    QTest::keyClick(Cmb_gas(w, 0), Qt::Key_Up);  // Ar
+    Cmb_gas(w, 1)->setFocus();
+    QTest::keyClick(Cmb_gas(w, 1), Qt::Key_Up);
+    QTest::keyClick(Cmb_gas(w, 1), Qt::Key_Up);  // N2
     ASSERT_EQ(state_.Gas_a, 1);
     ASSERT_EQ(state_.Gas_b, 0);
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    ASSERT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("相互拡散係数："));
-    QTest::mouseClick(w.Chk_rslt[kDif], Qt::LeftButton);
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+    ASSERT_EQ(Chk_rslt(w, kDif)->text(), QString::fromUtf8("相互拡散係数："));
+    QTest::mouseClick(Chk_rslt(w, kDif), Qt::LeftButton);
     EXPECT_EQ(state_.settings.Flg_dif, 0);
     EXPECT_EQ(state_.Gas_b, 2);
-    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "He");
-    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("拡散係数："));
-    EXPECT_FALSE(w.Cmb_gas[1]->isEnabled());
-    EXPECT_EQ(Rgb(w.Cmb_gas[1]), "192,192,192");
-    EXPECT_EQ(w.Txt_rslt[kDif]->text(), "");
-    EXPECT_TRUE(w.mfile_save->isEnabled());
-    QTest::mouseClick(w.Chk_rslt[kDif], Qt::LeftButton);
-    EXPECT_TRUE(w.Cmb_gas[1]->isEnabled());
-    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "He");
+    EXPECT_EQ(Cmb_gas(w, 1)->currentText(), "He");
+    EXPECT_EQ(Chk_rslt(w, kDif)->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_FALSE(Cmb_gas(w, 1)->isEnabled());
+    EXPECT_EQ(Rgb(Cmb_gas(w, 1)), "192,192,192");
+    EXPECT_EQ(Txt_rslt(w, kDif)->text(), "");
+    EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
+    QTest::mouseClick(Chk_rslt(w, kDif), Qt::LeftButton);
+    EXPECT_TRUE(Cmb_gas(w, 1)->isEnabled());
+    EXPECT_EQ(Cmb_gas(w, 1)->currentText(), "He");
     EXPECT_EQ(state_.Gas_b, 2);
     EXPECT_TRUE(No_messages());
 }
 
 TEST_F(Items, ChoosingGasAChangesLabelAndCaptionButKeepsTheResults) {
     FrmMain& w = Start_calculated();
-    w.Cmb_gas[0]->setFocus();
-    QTest::keyClick(w.Cmb_gas[0], Qt::Key_Down);
+    Cmb_gas(w, 0)->setFocus();
+    QTest::keyClick(Cmb_gas(w, 0), Qt::Key_Down);
     EXPECT_EQ(state_.Gas_a, 1);
-    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  39.9 g/mol"));
+    EXPECT_EQ(Lbl(w, "Lbl_mw")->text(), QString::fromUtf8("分子量 -  39.9 g/mol"));
     EXPECT_EQ(w.windowTitle(), "Velmora - Ar");
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "4.9794E-05");
-    EXPECT_TRUE(w.mfile_save->isEnabled());
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
+    EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
     EXPECT_EQ(state_.Gas_b, 0);
 }
 
 TEST_F(Items, GasAWithMolarMassAsTextIsTakenOverWithTheErrorMessage) {
     FrmMain& w = Start_calculated();
-    w.Cmb_gas[0]->setFocus();
-    QTest::keyClick(w.Cmb_gas[0], Qt::Key_End);
+    Cmb_gas(w, 0)->setFocus();
+    QTest::keyClick(Cmb_gas(w, 0), Qt::Key_End);
     Expect_message(msg::kMolarMassNotNumber, msg::kTitleError, MsgIcon::Error);
     EXPECT_EQ(state_.Gas_a, 5);
-    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  28 g/mol"));
+    EXPECT_EQ(Lbl(w, "Lbl_mw")->text(), QString::fromUtf8("分子量 -  28 g/mol"));
     // The program runs on: another gas is taken normally.
-    QTest::keyClick(w.Cmb_gas[0], Qt::Key_Home);
+    QTest::keyClick(Cmb_gas(w, 0), Qt::Key_Home);
     EXPECT_EQ(w.windowTitle(), "Velmora - N2");
     EXPECT_TRUE(No_messages());
 }
@@ -142,39 +142,38 @@ class ClearCommand : public Items, public ::testing::WithParamInterface<ClearCas
 TEST_P(ClearCommand, EmptiesByTheClearModeAndKeepsChoicesAndItems) {
     const ClearCase& c = GetParam();
     FrmMain& w = Start_calculated(0, c.clr_mode);
-    w.Cmb_gas[1]->setFocus();
-    QTest::keyClick(w.Cmb_gas[1], Qt::Key_Down);
+    Cmb_gas(w, 1)->setFocus();
+    QTest::keyClick(Cmb_gas(w, 1), Qt::Key_Down);
     c.press(w);
-    for (QLineEdit* box : w.Txt_rslt) EXPECT_EQ(box->text(), "");
-    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
-    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("拡散係数："));
-    EXPECT_FALSE(w.mfile_save->isEnabled());
+    for (QLineEdit* box : Txt_rslts(w)) EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(Lbl(w, "Lbl_regime")->text(), QString::fromUtf8("流れの領域 -"));
+    EXPECT_EQ(Chk_rslt(w, kDif)->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_FALSE(Menu_item(w, "mfile_save")->isEnabled());
     EXPECT_FALSE(w.Toolbar_button(kToolSave)->isEnabled());
-    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->text(), c.conditions_emptied ? "" : "1");
-    EXPECT_EQ(w.Txt_cndt[kBoxLength]->text(), c.conditions_emptied ? "" : "0.01");
+    EXPECT_EQ(Txt_cndt(w, kBoxPressure)->text(), c.conditions_emptied ? "" : "1");
+    EXPECT_EQ(Txt_cndt(w, kBoxLength)->text(), c.conditions_emptied ? "" : "0.01");
     EXPECT_EQ(state_.Gas_b, 1);
-    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "Ar");
-    EXPECT_EQ(w.Chk_rslt[kKn]->checkState(), Qt::Checked);
+    EXPECT_EQ(Cmb_gas(w, 1)->currentText(), "Ar");
+    EXPECT_EQ(Chk_rslt(w, kKn)->checkState(), Qt::Checked);
     EXPECT_TRUE(No_messages());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Items, ClearCommand,
-    ::testing::Values(ClearCase{"ResultsOnlyButton", 0, false,
-                                [](FrmMain& w) { QTest::mouseClick(w.Cmd_clear, Qt::LeftButton); }},
-                      ClearCase{"ConditionsTooButton", 1, true,
-                                [](FrmMain& w) { QTest::mouseClick(w.Cmd_clear, Qt::LeftButton); }},
-                      ClearCase{"AnyNonZeroModeClearsConditions", 7, true,
-                                [](FrmMain& w) { w.mcalc_clear->trigger(); }},
-                      ClearCase{"ShortcutInsideAConditionBox", 0, false,
-                                [](FrmMain& w) {
-                                    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_D,
-                                                    Qt::ControlModifier);
-                                }},
-                      ClearCase{"ToolbarButton", 1, true,
-                                [](FrmMain& w) {
-                                    QTest::mouseClick(w.Toolbar_button(kToolClear), Qt::LeftButton);
-                                }}),
+    ::testing::Values(
+        ClearCase{"ResultsOnlyButton", 0, false,
+                  [](FrmMain& w) { QTest::mouseClick(Cmd_clear(w), Qt::LeftButton); }},
+        ClearCase{"ConditionsTooButton", 1, true,
+                  [](FrmMain& w) { QTest::mouseClick(Cmd_clear(w), Qt::LeftButton); }},
+        ClearCase{"AnyNonZeroModeClearsConditions", 7, true,
+                  [](FrmMain& w) { Menu_item(w, "mcalc_clear")->trigger(); }},
+        ClearCase{"ShortcutInsideAConditionBox", 0, false,
+                  [](FrmMain& w) {
+                      QTest::keyClick(Txt_cndt(w, kBoxPressure), Qt::Key_D, Qt::ControlModifier);
+                  }},
+        ClearCase{
+            "ToolbarButton", 1, true,
+            [](FrmMain& w) { QTest::mouseClick(w.Toolbar_button(kToolClear), Qt::LeftButton); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_P(EnterKey, MovesTheFocusByTheTable) {
     // Enter did nothing else: no item switched, no gas chosen, nothing calculated.
     EXPECT_EQ(state_.settings.Flg_kn, c.kn);
     EXPECT_EQ(state_.Gas_a, gas);
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,23 +78,23 @@ TEST_F(Keys, EnterNeverMovesOntoADisabledControl) {
     Write_ini("[QTR]\r\nCalcDiffusion=1\r\n");
     FrmMain& w = Start();
     Take_message();
-    ASSERT_FALSE(w.Cmd_calc->isEnabled());
-    w.Txt_rslt[kPath]->setFocus();
+    ASSERT_FALSE(Cmd_calc(w)->isEnabled());
+    Txt_rslt(w, kPath)->setFocus();
     int KeyAscii = 13;
     w.Cmb_gas_KeyPress(1, KeyAscii);
     EXPECT_EQ(KeyAscii, 0);
-    EXPECT_TRUE(w.Txt_rslt[kPath]->hasFocus());
+    EXPECT_TRUE(Txt_rslt(w, kPath)->hasFocus());
     EXPECT_TRUE(No_messages());
 }
 
 TEST_F(Keys, OtherKeysAreTypedAsUsual) {
     Write_db();
     FrmMain& w = Start();
-    w.Txt_cndt[kBoxPressure]->setFocus();
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1.5e-3");
-    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_Backspace);
-    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->text(), "1.5e-");
-    EXPECT_TRUE(w.Txt_cndt[kBoxPressure]->hasFocus());
+    Txt_cndt(w, kBoxPressure)->setFocus();
+    QTest::keyClicks(Txt_cndt(w, kBoxPressure), "1.5e-3");
+    QTest::keyClick(Txt_cndt(w, kBoxPressure), Qt::Key_Backspace);
+    EXPECT_EQ(Txt_cndt(w, kBoxPressure)->text(), "1.5e-");
+    EXPECT_TRUE(Txt_cndt(w, kBoxPressure)->hasFocus());
 }
 
 TEST_F(Keys, ConditionAndResultBoxesSelectTheirWholeTextOnFocus) {
@@ -102,16 +102,16 @@ TEST_F(Keys, ConditionAndResultBoxesSelectTheirWholeTextOnFocus) {
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
     Calculate_example(w);
-    w.Txt_cndt[kBoxTemperature]->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(w.Txt_cndt[kBoxTemperature]->selectedText(), "300");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "250");  // typed over the old value
-    EXPECT_EQ(w.Txt_cndt[kBoxTemperature]->text(), "250");
-    w.Cmd_clear->setFocus();
-    QTest::keyClick(w.Cmd_clear, Qt::Key_Tab);  // Tab reaches the first result box
-    ASSERT_TRUE(w.Txt_rslt[kPath]->hasFocus());
-    EXPECT_EQ(w.Txt_rslt[kPath]->selectedText(), "4.9794E-05");
-    w.Txt_rslt[kMspd]->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(w.Txt_rslt[kMspd]->selectedText(), "4.7629E+02");
+    Txt_cndt(w, kBoxTemperature)->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(Txt_cndt(w, kBoxTemperature)->selectedText(), "300");
+    QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "250");  // typed over the old value
+    EXPECT_EQ(Txt_cndt(w, kBoxTemperature)->text(), "250");
+    Cmd_clear(w)->setFocus();
+    QTest::keyClick(Cmd_clear(w), Qt::Key_Tab);  // Tab reaches the first result box
+    ASSERT_TRUE(Txt_rslt(w, kPath)->hasFocus());
+    EXPECT_EQ(Txt_rslt(w, kPath)->selectedText(), "4.9794E-05");
+    Txt_rslt(w, kMspd)->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(Txt_rslt(w, kMspd)->selectedText(), "4.7629E+02");
 }
 
 TEST_F(Keys, AClickIntoABoxSelectsItsWholeText) {
@@ -120,8 +120,8 @@ TEST_F(Keys, AClickIntoABoxSelectsItsWholeText) {
     FrmMain& w = Start();
     Calculate_example(w);
     for (QLineEdit* box :
-         {w.Txt_cndt[kBoxPressure], w.Txt_cndt[kBoxTemperature], w.Txt_rslt[kColfrq]}) {
-        w.Cmd_clear->setFocus();
+         {Txt_cndt(w, kBoxPressure), Txt_cndt(w, kBoxTemperature), Txt_rslt(w, kColfrq)}) {
+        Cmd_clear(w)->setFocus();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
         ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
         EXPECT_EQ(box->selectedText(), box->text()) << box->objectName().toStdString();
@@ -130,7 +130,7 @@ TEST_F(Keys, AClickIntoABoxSelectsItsWholeText) {
     // A later click into the box that has the focus places the caret as usual (after the
     // double-click time, which would select a word).
     QTest::qWait(QApplication::doubleClickInterval() + 100);
-    QLineEdit* box = w.Txt_rslt[kColfrq];
+    QLineEdit* box = Txt_rslt(w, kColfrq);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
     EXPECT_TRUE(box->selectedText().isEmpty());
 }
@@ -139,7 +139,7 @@ TEST_F(Keys, TabWalksTheSequenceAndSkipsDisabledControls) {
     Write_db();
     Write_ini("[QTR]\r\nCalcViscosity=1\r\n");
     FrmMain& w = Start();
-    w.Cmb_gas[0]->setFocus();
+    Cmb_gas(w, 0)->setFocus();
     std::vector<std::string> walked;
     for (int i = 0; i < 14; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -169,7 +169,7 @@ TEST_F(Keys, UnderTheLockOnlyDatabaseAndHelpButtonsWork) {
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");
     FrmMain& w = Start();
     Touch_db(3);
-    QTest::mouseClick(w.Cmd_clear, Qt::LeftButton);
+    QTest::mouseClick(Cmd_clear(w), Qt::LeftButton);
     Take_message();
     ASSERT_TRUE(w.Db_locked());
     save_answer_ = Path("report.txt");

@@ -96,7 +96,7 @@ TEST_F(Look, GasListsAreFlatWhiteBoxesWhenEnabledAndReadableGrayOnesWhenLocked) 
     Write_db();
     Write_ini("[QTR]\r\nCalcDiffusion=1\r\n");
     FrmMain& w = Start();
-    for (QComboBox* list : w.Cmb_gas) {
+    for (QComboBox* list : Cmb_gases(w)) {
         const ListLook look = Look_of(list);
         SCOPED_TRACE(list->objectName().toStdString());
         EXPECT_EQ(QColor(look.background).name(), "#ffffff");
@@ -105,10 +105,10 @@ TEST_F(Look, GasListsAreFlatWhiteBoxesWhenEnabledAndReadableGrayOnesWhenLocked) 
     }
 
     Touch_db(5);
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     Take_message();  // the restart request
     ASSERT_TRUE(w.Db_locked());
-    for (QComboBox* list : w.Cmb_gas) {
+    for (QComboBox* list : Cmb_gases(w)) {
         ASSERT_FALSE(list->isEnabled());
         const ListLook look = Look_of(list);
         SCOPED_TRACE(list->objectName().toStdString());
@@ -123,12 +123,12 @@ TEST_F(Look, GasListsAreFlatWhiteBoxesWhenEnabledAndReadableGrayOnesWhenLocked) 
 TEST_F(Look, DisabledGasBListIsFlatGrayWithItsNameReadable) {
     Write_db();
     FrmMain& w = Start();  // diffusion off: gas B is disabled, gas A is not
-    ASSERT_FALSE(w.Cmb_gas[1]->isEnabled());
-    const ListLook look = Look_of(w.Cmb_gas[1]);
+    ASSERT_FALSE(Cmb_gas(w, 1)->isEnabled());
+    const ListLook look = Look_of(Cmb_gas(w, 1));
     EXPECT_EQ(QColor(look.background).name(), "#c0c0c0");
     EXPECT_TRUE(look.flat);
     EXPECT_GE(Contrast(look.darkest, look.background), 3.0);
-    EXPECT_EQ(QColor(Look_of(w.Cmb_gas[0]).background).name(), "#ffffff");
+    EXPECT_EQ(QColor(Look_of(Cmb_gas(w, 0)).background).name(), "#ffffff");
 }
 
 // The pixels of a check box's mark that stand out from the box's fill, inside its border.
@@ -169,12 +169,12 @@ TEST_F(Look, GrayedItemsShowAGrayTickInAGrayBox) {
     Write_db();
     Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\n");
     FrmMain& w = Start();
-    const Mark ticked = Mark_of(w.Chk_rslt[kKn]);
+    const Mark ticked = Mark_of(Chk_rslt(w, kKn));
     ASSERT_GT(ticked.count, 0);
     for (int i = kPath; i < kKn; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked);
-        const Mark grayed = Mark_of(w.Chk_rslt[i]);
+        ASSERT_EQ(Chk_rslt(w, i)->checkState(), Qt::PartiallyChecked);
+        const Mark grayed = Mark_of(Chk_rslt(w, i));
         // The same shape as the tick of a ticked item, not a filled square.
         int both = 0, either = 0;
         for (int y = 0; y < grayed.ink.height(); ++y) {
@@ -200,18 +200,18 @@ TEST_F(Look, AfterAFailedLoadTypingIntoTheWindowShowsNoMessage) {
     FrmMain& w = Start();  // no gasprop.csv
     Expect_message(msg::kDbMissingOrInvalid, msg::kTitleRead, MsgIcon::Error);
     for (QWidget* box :
-         {static_cast<QWidget*>(w.Txt_cndt[kBoxLength]), static_cast<QWidget*>(w.Cmb_gas[1])}) {
+         {static_cast<QWidget*>(Txt_cndt(w, kBoxLength)), static_cast<QWidget*>(Cmb_gas(w, 1))}) {
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
         EXPECT_EQ(Rgb(box), "192,192,192") << box->objectName().toStdString();
     }
     for (int i = kKn; i <= kDif; ++i) {
-        EXPECT_EQ(Rgb(w.Txt_rslt[i]), "192,192,192") << i;
-        EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::Checked) << i;
+        EXPECT_EQ(Rgb(Txt_rslt(w, i)), "192,192,192") << i;
+        EXPECT_EQ(Chk_rslt(w, i)->checkState(), Qt::Checked) << i;
     }
     // As a user would: click into each box, type a number and Enter, then Tab on and type.
     for (QWidget* target : std::initializer_list<QWidget*>{
-             w.Txt_cndt[kBoxPressure], w.Txt_cndt[kBoxTemperature], w.Txt_cndt[kBoxLength],
-             w.Cmb_gas[0], w.Cmb_gas[1], w.Txt_rslt[kKn], w.Chk_rslt[kKn]}) {
+             Txt_cndt(w, kBoxPressure), Txt_cndt(w, kBoxTemperature), Txt_cndt(w, kBoxLength),
+             Cmb_gas(w, 0), Cmb_gas(w, 1), Txt_rslt(w, kKn), Chk_rslt(w, kKn)}) {
         QTest::mouseClick(target, Qt::LeftButton);
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
         QTest::keyClicks(focus, "0.01");
@@ -221,7 +221,7 @@ TEST_F(Look, AfterAFailedLoadTypingIntoTheWindowShowsNoMessage) {
         QTest::keyClicks(focus, "1");
     }
     EXPECT_TRUE(No_messages());
-    for (QLineEdit* box : w.Txt_cndt) EXPECT_TRUE(box->text().isEmpty());
+    for (QLineEdit* box : Txt_cndts(w)) EXPECT_TRUE(box->text().isEmpty());
 }
 
 }  // namespace

@@ -65,12 +65,12 @@ TEST_F(Opener, HelpGoesOnAtOnceAndShowsTheCodeWhenTheOpenerEnds) {
     Write_file("qtrhelp.htm", "<html></html>");
     Use_opener(2, 4);
     FrmMain& w = Start();
-    QTest::keyClick(w.Txt_cndt[kBoxPressure], Qt::Key_F1);
+    QTest::keyClick(Txt_cndt(w, kBoxPressure), Qt::Key_F1);
     QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+R")));
     EXPECT_EQ(dialogs_, 1);
     EXPECT_TRUE(running_at_dialog_) << "the options dialog waited for the opener";
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "5");
-    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->text(), "5");
+    QTest::keyClicks(Txt_cndt(w, kBoxPressure), "5");
+    EXPECT_EQ(Txt_cndt(w, kBoxPressure)->text(), "5");
     EXPECT_TRUE(No_messages());
 
     ASSERT_TRUE(Wait_for_messages(1));
@@ -84,9 +84,9 @@ TEST_F(Opener, DatabaseClearsThenRemindsThenShowsTheCodeWhenTheOpenerEnds) {
     Use_opener(2, 3);
     FrmMain& w = Start();
     Calculate_example(w);
-    ASSERT_NE(w.Txt_rslt[kPath]->text(), "");
-    w.mdata_database->trigger();
-    EXPECT_EQ(w.Txt_rslt[kPath]->text(), "");
+    ASSERT_NE(Txt_rslt(w, kPath)->text(), "");
+    Menu_item(w, "mdata_database")->trigger();
+    EXPECT_EQ(Txt_rslt(w, kPath)->text(), "");
     Expect_message(kMsgDbReminder, kTitleDbReference, MsgIcon::Information);
     QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+R")));
     EXPECT_EQ(dialogs_, 1);
@@ -104,8 +104,8 @@ TEST_F(Opener, SecondHelpWhileTheFirstOpenerRunsOpensAgain) {
     Write_file("qtrhelp.htm", "<html></html>");
     Use_opener(1, 2);
     FrmMain& w = Start();
-    w.mhelp_help->trigger();
-    w.mhelp_help->trigger();
+    Menu_item(w, "mhelp_help")->trigger();
+    Menu_item(w, "mhelp_help")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Opened().size() == 2; }, 15000));
     ASSERT_TRUE(Wait_for_messages(2));
     QTest::qWait(100);  // room for a third message, which must not come
@@ -123,7 +123,7 @@ TEST_F(Opener, WindowClosedWhileTheOpenerRunsShowsNothing) {
     Write_file("qtrhelp.htm", "<html></html>");
     Use_opener(10, 4);
     FrmMain& w = Start();
-    w.mhelp_help->trigger();
+    Menu_item(w, "mhelp_help")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Opened().size() == 1; }, 15000));
     window_.reset();
     QTest::qWait(100);

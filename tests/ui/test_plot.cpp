@@ -30,11 +30,11 @@ class Plot : public UiTest {
         Write_db();
         Write_ini(ini);
         FrmMain& w = Start();
-        QTest::keyClicks(w.Txt_cndt[kBoxPressure], pressure);
-        QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-        if (w.Txt_cndt[kBoxLength]->isEnabled()) QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-        EXPECT_TRUE(w.mfile_save->isEnabled());
+        QTest::keyClicks(Txt_cndt(w, kBoxPressure), pressure);
+        QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
+        if (Txt_cndt(w, kBoxLength)->isEnabled()) QTest::keyClicks(Txt_cndt(w, kBoxLength), "0.01");
+        QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+        EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
         return w;
     }
     FrmPlot* Open(FrmMain& w) {
@@ -182,26 +182,26 @@ TEST_F(Plot, TheCommandDoesNothingBeforeACalculationAfterClearingOrUnderTheLock)
     Write_db();
     Write_ini(kKnudsenTorr);
     FrmMain& w = Start();
-    EXPECT_FALSE(w.mcalc_graph->isEnabled());
-    EXPECT_EQ(w.mcalc_graph->shortcut(), QKeySequence("Ctrl+G"));
+    EXPECT_FALSE(Menu_item(w, "mcalc_graph")->isEnabled());
+    EXPECT_EQ(Menu_item(w, "mcalc_graph")->shortcut(), QKeySequence("Ctrl+G"));
     QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
     w.mcalc_graph_Click();
     EXPECT_EQ(w.Plot(), nullptr);
 
     Calculate_example(w);
-    EXPECT_TRUE(w.mcalc_graph->isEnabled());
-    QTest::mouseClick(w.Cmd_clear, Qt::LeftButton);  // the results only: the conditions stay
-    EXPECT_FALSE(w.mcalc_graph->isEnabled());
+    EXPECT_TRUE(Menu_item(w, "mcalc_graph")->isEnabled());
+    QTest::mouseClick(Cmd_clear(w), Qt::LeftButton);  // the results only: the conditions stay
+    EXPECT_FALSE(Menu_item(w, "mcalc_graph")->isEnabled());
     QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(w.Plot(), nullptr);
 
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-    EXPECT_TRUE(w.mcalc_graph->isEnabled());
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+    EXPECT_TRUE(Menu_item(w, "mcalc_graph")->isEnabled());
     Touch_db(10);  // the Graph command asks the watch first
     QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
     Expect_message(msg::kDbUpdated, msg::kTitleRestart, MsgIcon::Warning);
     EXPECT_EQ(w.Plot(), nullptr);
-    EXPECT_FALSE(w.mcalc_graph->isEnabled());
+    EXPECT_FALSE(Menu_item(w, "mcalc_graph")->isEnabled());
     w.mcalc_graph_Click();
     EXPECT_EQ(w.Plot(), nullptr);
     EXPECT_TRUE(No_messages());
@@ -214,14 +214,14 @@ TEST_F(Plot, FollowsEachLaterCalculationAndClosesWithTheMainWindow) {
     // Ctrl+G again raises the same window.
     QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(w.Plot(), p);
-    w.Txt_cndt[kBoxPressure]->setText(QStringLiteral("0.002"));
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Txt_cndt(w, kBoxPressure)->setText(QStringLiteral("0.002"));
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     EXPECT_EQ(p->Txt_range[0]->text(), "1e-06");
     EXPECT_EQ(p->Txt_range[1]->text(), "2000");
     EXPECT_NEAR(p->Boundaries()[0].pressure / 4.9794426849e-01, 1.0, 1e-4);
     // An input error keeps the plot of the last calculation that succeeded.
-    w.Txt_cndt[kBoxPressure]->setText(QStringLiteral("abc"));
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Txt_cndt(w, kBoxPressure)->setText(QStringLiteral("abc"));
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     Expect_message(msg::kEnterNumber, msg::kTitleInput, MsgIcon::Error);
     EXPECT_EQ(p->Txt_range[1]->text(), "2000");
 
@@ -239,10 +239,10 @@ TEST_F(Plot, TheLockClosesThePlot) {
     QPointer<FrmPlot> p(Open(w));
     ASSERT_TRUE(p);
     Touch_db(10);
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     Expect_message(msg::kDbUpdated, msg::kTitleRestart, MsgIcon::Warning);
     EXPECT_FALSE(p && p->isVisible());
-    EXPECT_FALSE(w.mcalc_graph->isEnabled());
+    EXPECT_FALSE(Menu_item(w, "mcalc_graph")->isEnabled());
     QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.Plot(), nullptr);

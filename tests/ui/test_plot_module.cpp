@@ -23,11 +23,8 @@ class PlotModule : public UiTest {
         Write_db();
         Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\nUnitPressure=1\r\n");
         FrmMain& w = Start();
-        QTest::keyClicks(w.Txt_cndt[0], "1");
-        QTest::keyClicks(w.Txt_cndt[1], "300");
-        QTest::keyClicks(w.Txt_cndt[2], "0.01");
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-        EXPECT_TRUE(w.mcalc_graph->isEnabled());
+        Calculate_example(w);
+        EXPECT_TRUE(Menu_item(w, "mcalc_graph")->isEnabled());
         return w;
     }
 };
@@ -44,8 +41,8 @@ TEST_F(PlotModule, TheModuleBesideTheProgramOpensThePlot) {
     EXPECT_EQ(from->text(), "1e-06");
     // It follows the next calculation, and its own messages come through this program's
     // forms layer.
-    w.Txt_cndt[0]->setText(QStringLiteral("0.002"));
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    Txt_cndt(w, kBoxPressure)->setText(QStringLiteral("0.002"));
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     auto* to = p->findChild<QLineEdit*>(QStringLiteral("Txt_range_1"));
     ASSERT_NE(to, nullptr);
     EXPECT_EQ(to->text(), "2000");
@@ -86,9 +83,9 @@ TEST_F(PlotModule, AFolderWithoutALoadableModuleGivesTheMessageAndTheWindowGoesO
                 << m.text.toStdString();
         }
         // The window goes on: the next calculation runs and the command stays offered.
-        w.Txt_cndt[1]->setText(QStringLiteral("350"));
-        QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
-        EXPECT_TRUE(w.mcalc_graph->isEnabled());
+        Txt_cndt(w, kBoxTemperature)->setText(QStringLiteral("350"));
+        QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+        EXPECT_TRUE(Menu_item(w, "mcalc_graph")->isEnabled());
         EXPECT_TRUE(No_messages());
         w.close();
         window_.reset();

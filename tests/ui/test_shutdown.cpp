@@ -17,8 +17,8 @@ using Shutdown = UiTest;
 TEST_F(Shutdown, ClosingWritesTheNineKeysWithTheWindowPosition) {
     Write_db();
     FrmMain& w = Start();
-    QTest::mouseClick(w.Chk_rslt[kKn], Qt::LeftButton);
-    QTest::mouseClick(w.Chk_rslt[kDif], Qt::LeftButton);
+    QTest::mouseClick(Chk_rslt(w, kKn), Qt::LeftButton);
+    QTest::mouseClick(Chk_rslt(w, kDif), Qt::LeftButton);
     state_.settings.Unit_prs = 1;
     state_.settings.Gas_def = 3;
     w.move(100, 80);
@@ -32,7 +32,7 @@ TEST_F(Shutdown, ClosingWritesTheNineKeysWithTheWindowPosition) {
 TEST_F(Shutdown, ExitCommandClosesAndWrites) {
     Write_db();
     FrmMain& w = Start();
-    QTest::mouseClick(w.Chk_rslt[kVis], Qt::LeftButton);
+    QTest::mouseClick(Chk_rslt(w, kVis), Qt::LeftButton);
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(Read_file("qtr.ini").contains("CalcViscosity=1\r\n"));
@@ -43,10 +43,10 @@ TEST_F(Shutdown, ClosingUnderTheLockWritesTheItemsAsTheLockFoundThem) {
     Write_ini("[QTR]\r\nCalcDiffusion=1\r\n[Other]\r\nkeep=me\r\n");
     FrmMain& w = Start();
     Touch_db(5);
-    QTest::mouseClick(w.Chk_rslt[kKn], Qt::LeftButton);  // switched, then locked
+    QTest::mouseClick(Chk_rslt(w, kKn), Qt::LeftButton);  // switched, then locked
     Take_message();
     ASSERT_TRUE(w.Db_locked());
-    w.mfile_exit->trigger();
+    Menu_item(w, "mfile_exit")->trigger();
     const QByteArray ini = Read_file("qtr.ini");
     EXPECT_TRUE(ini.contains("CalcKnudsenNumber=1\r\n")) << ini.toStdString();
     EXPECT_TRUE(ini.contains("CalcDiffusion=1\r\n"));

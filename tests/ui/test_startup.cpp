@@ -21,7 +21,7 @@ using Startup = UiTest;
 
 // What the window shows for one optional item's check box and boxes.
 void Expect_item(FrmMain& w, int item, bool on, std::initializer_list<QWidget*> boxes) {
-    EXPECT_EQ(w.Chk_rslt[item]->checkState(), on ? Qt::Checked : Qt::Unchecked) << item;
+    EXPECT_EQ(Chk_rslt(w, item)->checkState(), on ? Qt::Checked : Qt::Unchecked) << item;
     for (QWidget* box : boxes) {
         EXPECT_EQ(box->isEnabled(), on) << box->objectName().toStdString();
         EXPECT_EQ(Rgb(box), on ? "255,255,255" : "192,192,192") << box->objectName().toStdString();
@@ -31,23 +31,23 @@ void Expect_item(FrmMain& w, int item, bool on, std::initializer_list<QWidget*> 
 TEST_F(Startup, WithoutSettingsFileStartsWithEverythingOffAndTheFirstGas) {
     Write_db();
     FrmMain& w = Start();
-    Expect_item(w, 4, false, {w.Txt_cndt[kBoxLength], w.Txt_rslt[kKn]});
-    Expect_item(w, 5, false, {w.Txt_rslt[kVis]});
-    Expect_item(w, 6, false, {w.Cmb_gas[1], w.Txt_rslt[kDif]});
-    for (int i = kPath; i < kKn; ++i) EXPECT_EQ(w.Chk_rslt[i]->checkState(), Qt::PartiallyChecked);
-    EXPECT_EQ(w.Lbl_unit_prs->text(), "Pa");
-    EXPECT_EQ(w.Lbl_unit_tmp->text(), "K");
-    EXPECT_EQ(w.Cmb_gas[0]->count(), 6);
-    EXPECT_EQ(w.Cmb_gas[0]->currentText(), "N2");
-    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "N2");
+    Expect_item(w, 4, false, {Txt_cndt(w, kBoxLength), Txt_rslt(w, kKn)});
+    Expect_item(w, 5, false, {Txt_rslt(w, kVis)});
+    Expect_item(w, 6, false, {Cmb_gas(w, 1), Txt_rslt(w, kDif)});
+    for (int i = kPath; i < kKn; ++i) EXPECT_EQ(Chk_rslt(w, i)->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(Lbl(w, "Lbl_unit_prs")->text(), "Pa");
+    EXPECT_EQ(Lbl(w, "Lbl_unit_tmp")->text(), "K");
+    EXPECT_EQ(Cmb_gas(w, 0)->count(), 6);
+    EXPECT_EQ(Cmb_gas(w, 0)->currentText(), "N2");
+    EXPECT_EQ(Cmb_gas(w, 1)->currentText(), "N2");
     EXPECT_EQ(w.windowTitle(), "Velmora - N2");
-    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  28 g/mol"));
-    EXPECT_EQ(w.Lbl_regime->text(), QString::fromUtf8("流れの領域 -"));
-    EXPECT_EQ(w.Chk_rslt[kDif]->text(), QString::fromUtf8("拡散係数："));
-    EXPECT_FALSE(w.mfile_save->isEnabled());
+    EXPECT_EQ(Lbl(w, "Lbl_mw")->text(), QString::fromUtf8("分子量 -  28 g/mol"));
+    EXPECT_EQ(Lbl(w, "Lbl_regime")->text(), QString::fromUtf8("流れの領域 -"));
+    EXPECT_EQ(Chk_rslt(w, kDif)->text(), QString::fromUtf8("拡散係数："));
+    EXPECT_FALSE(Menu_item(w, "mfile_save")->isEnabled());
     EXPECT_FALSE(w.Toolbar_button(kToolSave)->isEnabled());
-    EXPECT_TRUE(w.mcalc_execution->isEnabled());
-    EXPECT_TRUE(w.Cmd_calc->isEnabled());
+    EXPECT_TRUE(Menu_item(w, "mcalc_execution")->isEnabled());
+    EXPECT_TRUE(Cmd_calc(w)->isEnabled());
     EXPECT_EQ(w.pos(), QPoint(0, 0));
     EXPECT_FALSE(w.Db_locked());
     // The default gas was valid, so nothing was written.
@@ -61,17 +61,17 @@ TEST_F(Startup, SettingsFileTurnsItemsOnAndChoosesUnitsGasAndPosition) {
         "UnitTemperature=1\r\nClearButton=1\r\nDefaultGas=1\r\nWindowLeft=1500\r\n"
         "WindowTop=1200\r\n");
     FrmMain& w = Start();
-    Expect_item(w, 4, true, {w.Txt_cndt[kBoxLength], w.Txt_rslt[kKn]});
-    Expect_item(w, 5, true, {w.Txt_rslt[kVis]});
-    Expect_item(w, 6, true, {w.Cmb_gas[1], w.Txt_rslt[kDif]});
-    EXPECT_EQ(w.Lbl_unit_prs->text(), "Torr");
-    EXPECT_EQ(w.Lbl_unit_tmp->text(), QString::fromUtf8("℃"));
-    EXPECT_EQ(w.Cmb_gas[0]->currentText(), "Ar");
-    EXPECT_EQ(w.Cmb_gas[1]->currentText(), "Ar");
+    Expect_item(w, 4, true, {Txt_cndt(w, kBoxLength), Txt_rslt(w, kKn)});
+    Expect_item(w, 5, true, {Txt_rslt(w, kVis)});
+    Expect_item(w, 6, true, {Cmb_gas(w, 1), Txt_rslt(w, kDif)});
+    EXPECT_EQ(Lbl(w, "Lbl_unit_prs")->text(), "Torr");
+    EXPECT_EQ(Lbl(w, "Lbl_unit_tmp")->text(), QString::fromUtf8("℃"));
+    EXPECT_EQ(Cmb_gas(w, 0)->currentText(), "Ar");
+    EXPECT_EQ(Cmb_gas(w, 1)->currentText(), "Ar");
     EXPECT_EQ(state_.Gas_a, 1);
     EXPECT_EQ(state_.Gas_b, 1);
     EXPECT_EQ(w.windowTitle(), "Velmora - Ar");
-    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -  39.9 g/mol"));
+    EXPECT_EQ(Lbl(w, "Lbl_mw")->text(), QString::fromUtf8("分子量 -  39.9 g/mol"));
     EXPECT_EQ(w.pos(), QPoint(100, 80));  // 1500 and 1200 twips at 96 dpi
     EXPECT_EQ(state_.settings.Clr_mode, 1);
 }
@@ -82,11 +82,11 @@ TEST_F(Startup, ValuesOtherThanOneTurnItemsOffAndUnknownUnitsKeepTheDesignLabels
         "[QTR]\r\nCalcKnudsenNumber=2\r\nCalcViscosity=-1\r\nCalcDiffusion=abc\r\n"
         "UnitPressure=3\r\nUnitTemperature=2\r\n");
     FrmMain& w = Start();
-    Expect_item(w, 4, false, {w.Txt_cndt[kBoxLength], w.Txt_rslt[kKn]});
-    Expect_item(w, 5, false, {w.Txt_rslt[kVis]});
-    Expect_item(w, 6, false, {w.Cmb_gas[1], w.Txt_rslt[kDif]});
-    EXPECT_EQ(w.Lbl_unit_prs->text(), "Torr");
-    EXPECT_EQ(w.Lbl_unit_tmp->text(), "K");
+    Expect_item(w, 4, false, {Txt_cndt(w, kBoxLength), Txt_rslt(w, kKn)});
+    Expect_item(w, 5, false, {Txt_rslt(w, kVis)});
+    Expect_item(w, 6, false, {Cmb_gas(w, 1), Txt_rslt(w, kDif)});
+    EXPECT_EQ(Lbl(w, "Lbl_unit_prs")->text(), "Torr");
+    EXPECT_EQ(Lbl(w, "Lbl_unit_tmp")->text(), "K");
     // The settings themselves keep what the file said.
     EXPECT_EQ(state_.settings.Flg_kn, 2);
     EXPECT_EQ(state_.settings.Unit_prs, 3);
@@ -109,7 +109,7 @@ TEST_P(DefaultGasOutOfRange, IsResetToTheFirstGasAndSavedAtOnce) {
         (std::string("[QTR]\r\nCalcViscosity=1\r\nDefaultGas=") + GetParam() + "\r\n").c_str());
     FrmMain& w = Start();
     EXPECT_EQ(state_.settings.Gas_def, 0);
-    EXPECT_EQ(w.Cmb_gas[0]->currentText(), "N2");
+    EXPECT_EQ(Cmb_gas(w, 0)->currentText(), "N2");
     EXPECT_EQ(w.windowTitle(), "Velmora - N2");
     const QByteArray ini = Read_file("qtr.ini");
     EXPECT_TRUE(ini.contains("DefaultGas=0\r\n")) << ini.toStdString();
@@ -122,12 +122,12 @@ TEST_F(Startup, HeaderOnlyDatabaseLeavesEmptyListsAndSavesTheDefaultGas) {
     Write_db("Name,MolarMass,Sigma,EpsK,T0,Mu0,D\r\n");
     Write_ini("[QTR]\r\nDefaultGas=3\r\n");
     FrmMain& w = Start();
-    EXPECT_EQ(w.Cmb_gas[0]->count(), 0);
-    EXPECT_EQ(w.Cmb_gas[1]->count(), 0);
+    EXPECT_EQ(Cmb_gas(w, 0)->count(), 0);
+    EXPECT_EQ(Cmb_gas(w, 1)->count(), 0);
     EXPECT_EQ(w.windowTitle(), "Velmora - ");
     EXPECT_TRUE(Read_file("qtr.ini").contains("DefaultGas=0\r\n"));
     EXPECT_FALSE(w.Db_locked());
-    EXPECT_TRUE(w.Cmd_calc->isEnabled());
+    EXPECT_TRUE(Cmd_calc(w)->isEnabled());
 }
 
 TEST_F(Startup, RemovesWhatAKilledSettingsWriteLeftButNothingElse) {
@@ -148,27 +148,27 @@ TEST_F(Startup, MissingDatabaseLocksShowsTheReadErrorAndCompletes) {
     Write_ini(ini);
     FrmMain& w = Start();
     Expect_message(msg::kDbMissingOrInvalid, msg::kTitleRead, MsgIcon::Error);
-    EXPECT_EQ(w.Cmb_gas[0]->count(), 0);
-    EXPECT_FALSE(w.Cmd_calc->isEnabled());
-    EXPECT_FALSE(w.Cmd_clear->isEnabled());
-    EXPECT_FALSE(w.mcalc_option->isEnabled());
+    EXPECT_EQ(Cmb_gas(w, 0)->count(), 0);
+    EXPECT_FALSE(Cmd_calc(w)->isEnabled());
+    EXPECT_FALSE(Cmd_clear(w)->isEnabled());
+    EXPECT_FALSE(Menu_item(w, "mcalc_option")->isEnabled());
     EXPECT_FALSE(w.Toolbar_button(kToolCalc)->isEnabled());
-    EXPECT_FALSE(w.Txt_cndt[kBoxPressure]->isEnabled());
-    EXPECT_EQ(Rgb(w.Txt_cndt[kBoxPressure]), "192,192,192");
-    EXPECT_FALSE(w.Chk_rslt[kKn]->isEnabled());
+    EXPECT_FALSE(Txt_cndt(w, kBoxPressure)->isEnabled());
+    EXPECT_EQ(Rgb(Txt_cndt(w, kBoxPressure)), "192,192,192");
+    EXPECT_FALSE(Chk_rslt(w, kKn)->isEnabled());
     // The items that are on are ticked, but their boxes stay locked with the rest.
-    EXPECT_EQ(w.Chk_rslt[kKn]->checkState(), Qt::Checked);
-    EXPECT_FALSE(w.Txt_cndt[kBoxLength]->isEnabled());
-    EXPECT_EQ(Rgb(w.Txt_cndt[kBoxLength]), "192,192,192");
-    EXPECT_EQ(Rgb(w.Txt_rslt[kKn]), "192,192,192");
+    EXPECT_EQ(Chk_rslt(w, kKn)->checkState(), Qt::Checked);
+    EXPECT_FALSE(Txt_cndt(w, kBoxLength)->isEnabled());
+    EXPECT_EQ(Rgb(Txt_cndt(w, kBoxLength)), "192,192,192");
+    EXPECT_EQ(Rgb(Txt_rslt(w, kKn)), "192,192,192");
     // Steps after the load ran: the unit labels, the caption of an empty slot.
-    EXPECT_EQ(w.Lbl_unit_prs->text(), "Pa");
+    EXPECT_EQ(Lbl(w, "Lbl_unit_prs")->text(), "Pa");
     EXPECT_EQ(w.windowTitle(), "Velmora - ");
     EXPECT_EQ(state_.settings.Gas_def, 4);  // not checked after a failed load
     EXPECT_FALSE(w.Db_locked());
     EXPECT_EQ(Read_file("qtr.ini"), QByteArray(ini));
-    EXPECT_TRUE(w.mdata_database->isEnabled());
-    EXPECT_TRUE(w.mhelp_help->isEnabled());
+    EXPECT_TRUE(Menu_item(w, "mdata_database")->isEnabled());
+    EXPECT_TRUE(Menu_item(w, "mhelp_help")->isEnabled());
     EXPECT_TRUE(w.Toolbar_button(kToolDb)->isEnabled());
     EXPECT_TRUE(w.Toolbar_button(kToolHelp)->isEnabled());
 }
@@ -177,8 +177,8 @@ TEST_F(Startup, EmptyMolarMassIsAnInvalidDatabase) {
     Write_db("Name,MolarMass,Sigma,EpsK,T0,Mu0,D\r\nN2,28,3.8,70,0,0,0\r\nBad,,1,1,0,0,0\r\n");
     FrmMain& w = Start();
     Expect_message(msg::kDbInvalid, msg::kTitleRead, MsgIcon::Error);
-    EXPECT_EQ(w.Cmb_gas[0]->count(), 0);
-    EXPECT_FALSE(w.Cmd_calc->isEnabled());
+    EXPECT_EQ(Cmb_gas(w, 0)->count(), 0);
+    EXPECT_FALSE(Cmd_calc(w)->isEnabled());
 }
 
 TEST_F(Startup, MolarMassAsTextEndsTheStartupAtTheLabel) {
@@ -186,29 +186,29 @@ TEST_F(Startup, MolarMassAsTextEndsTheStartupAtTheLabel) {
     Write_ini("[QTR]\r\nDefaultGas=5\r\n");
     FrmMain& w = Start();
     Expect_message(msg::kMolarMassNotNumber, msg::kTitleError, MsgIcon::Error);
-    EXPECT_EQ(w.Cmb_gas[0]->currentText(), "Texty");
-    EXPECT_EQ(w.Lbl_mw->text(), QString::fromUtf8("分子量 -"));  // design caption
-    EXPECT_EQ(w.windowTitle(), "Velmora");                       // step 14 never ran
-    EXPECT_TRUE(w.Cmd_calc->isEnabled());
+    EXPECT_EQ(Cmb_gas(w, 0)->currentText(), "Texty");
+    EXPECT_EQ(Lbl(w, "Lbl_mw")->text(), QString::fromUtf8("分子量 -"));  // design caption
+    EXPECT_EQ(w.windowTitle(), "Velmora");                               // step 14 never ran
+    EXPECT_TRUE(Cmd_calc(w)->isEnabled());
 }
 
 TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
     Write_db();
     FrmMain& w = Start();
-    EXPECT_EQ(Find<QLineEdit>("Txt_cndt_1"), w.Txt_cndt[kBoxTemperature]);
+    EXPECT_EQ(Find<QLineEdit>("Txt_cndt_1"), Txt_cndt(w, kBoxTemperature));
     EXPECT_EQ(Find<QCheckBox>("Chk_rslt_4")->accessibleName(), QString::fromUtf8("クヌーセン数"));
-    EXPECT_EQ(Find<QComboBox>("Cmb_gas_1"), w.Cmb_gas[1]);
+    EXPECT_EQ(Find<QComboBox>("Cmb_gas_1"), Cmb_gas(w, 1));
     EXPECT_EQ(Find<QPushButton>("Cmd_calc")->text(), QString::fromUtf8("計　算"));
     EXPECT_EQ(Find<QAction>("mcalc_execution")->shortcut(), QKeySequence("Ctrl+E"));
     EXPECT_EQ(Find<QAction>("mfile_exit")->shortcut(), QKeySequence("Ctrl+Q"));
     EXPECT_EQ(Find<QAction>("mcalc_option")->shortcut(), QKeySequence("Ctrl+R"));
     EXPECT_EQ(Find<QAction>("mhelp_help")->shortcut(), QKeySequence("F1"));
     EXPECT_EQ(Find<QLabel>("Lbl_unit_vis")->text(), QString::fromUtf8("Pa･s"));
-    for (QLineEdit* box : w.Txt_rslt) {
+    for (QLineEdit* box : Txt_rslts(w)) {
         EXPECT_TRUE(box->isReadOnly());
         EXPECT_TRUE(box->focusPolicy() & Qt::TabFocus);
     }
-    for (int i = kPath; i < kKn; ++i) EXPECT_FALSE(w.Chk_rslt[i]->focusPolicy() & Qt::TabFocus);
+    for (int i = kPath; i < kKn; ++i) EXPECT_FALSE(Chk_rslt(w, i)->focusPolicy() & Qt::TabFocus);
     // The pictures of the program's resources are built in.
     EXPECT_TRUE(QFile::exists(":/icons/calculate.png"));
     for (int i : {kToolSave, kToolCalc, kToolClear, kToolDb, kToolHelp})
@@ -223,11 +223,11 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
     EXPECT_EQ(w.windowIcon().pixmap(QSize(48, 48), 2.0).size(), QSize(96, 96));
     // Each picture is made once: the menu shows the very icon of its toolbar button, and a
     // second window takes the pictures the first one made.
-    const std::pair<int, QAction*> shared[] = {{kToolSave, w.mfile_save},
-                                               {kToolCalc, w.mcalc_execution},
-                                               {kToolClear, w.mcalc_clear},
-                                               {kToolDb, w.mdata_database},
-                                               {kToolHelp, w.mhelp_help}};
+    const std::pair<int, QAction*> shared[] = {{kToolSave, Menu_item(w, "mfile_save")},
+                                               {kToolCalc, Menu_item(w, "mcalc_execution")},
+                                               {kToolClear, Menu_item(w, "mcalc_clear")},
+                                               {kToolDb, Menu_item(w, "mdata_database")},
+                                               {kToolHelp, Menu_item(w, "mhelp_help")}};
     for (const auto& [index, action] : shared) {
         EXPECT_EQ(action->icon().cacheKey(), w.Toolbar_button(index)->icon().cacheKey()) << index;
     }
@@ -236,15 +236,15 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
               w.Toolbar_button(kToolCalc)->icon().cacheKey());
     EXPECT_EQ(second.windowIcon().cacheKey(), w.windowIcon().cacheKey());
     // The layout's font is drawn with a Japanese font of the same metrics.
-    const QString family = QFontInfo(w.Lbl_prs->font()).family();
+    const QString family = QFontInfo(Lbl(w, "Lbl_prs")->font()).family();
     EXPECT_TRUE(family == "IPAPGothic" || family == "Noto Sans CJK JP") << family.toStdString();
     // The fonts ask for that installed family by name, so no fallback fonts are gathered.
-    EXPECT_EQ(w.Lbl_prs->font().family(), family);
-    EXPECT_EQ(w.Cmd_calc->font().family(), family);
-    EXPECT_DOUBLE_EQ(w.Cmd_calc->font().pointSizeF(), 11.25);
+    EXPECT_EQ(Lbl(w, "Lbl_prs")->font().family(), family);
+    EXPECT_EQ(Cmd_calc(w)->font().family(), family);
+    EXPECT_DOUBLE_EQ(Cmd_calc(w)->font().pointSizeF(), 11.25);
     // The client area is 7800 x 5175 twips under the menu bar.
     EXPECT_EQ(w.centralWidget()->size(), QSize(520, 345));
-    EXPECT_EQ(w.Txt_cndt[kBoxPressure]->geometry(), QRect(80, 22, 81, 21));
+    EXPECT_EQ(Txt_cndt(w, kBoxPressure)->geometry(), QRect(80, 22, 81, 21));
 }
 
 }  // namespace

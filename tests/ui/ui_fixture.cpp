@@ -108,10 +108,10 @@ FrmMain& UiTest::Start() {
 }
 
 void UiTest::Calculate_example(FrmMain& w) {
-    QTest::keyClicks(w.Txt_cndt[kBoxPressure], "1");
-    QTest::keyClicks(w.Txt_cndt[kBoxTemperature], "300");
-    if (w.Txt_cndt[kBoxLength]->isEnabled()) QTest::keyClicks(w.Txt_cndt[kBoxLength], "0.01");
-    QTest::mouseClick(w.Cmd_calc, Qt::LeftButton);
+    QTest::keyClicks(Txt_cndt(w, kBoxPressure), "1");
+    QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
+    if (Txt_cndt(w, kBoxLength)->isEnabled()) QTest::keyClicks(Txt_cndt(w, kBoxLength), "0.01");
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
 }
 
 Message UiTest::Take_message() {

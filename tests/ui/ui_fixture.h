@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "tests/ui/controls.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 
