@@ -150,18 +150,23 @@ MUTANTS = [
       ("Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]))",
        "Round32(Num(0.0001) - (Unit_tmp == 1 ? F32(Tmp_offset[1]) : 0.0))")]),
     ("pressure checked after the fixed boxes", P,
-     [("    if (after_pressure_) return *after_pressure_;\n    const Expected<float> p",
+     [("    if (after_pressure_) return after_pressure_;\n    const Expected<float> p",
        "    const Expected<float> p"),
-      ("    if (before_pressure_) return *before_pressure_;\n",
-       "    if (before_pressure_) return *before_pressure_;\n    if (after_pressure_) return *after_pressure_;\n")]),
+      ("    if (before_pressure_) return before_pressure_;\n",
+       "    if (before_pressure_) return before_pressure_;\n    if (after_pressure_) return after_pressure_;\n")]),
     ("unit indices checked before the temperature box", P,
      [("    for (int box : {kBoxTemperature, kBoxLength}) {",
        "    if (auto bad = Check_units(request.Unit_prs, request.Unit_tmp)) {\n"
        "        after_pressure_ = Rejected(*bad);\n        return;\n    }\n"
        "    for (int box : {kBoxTemperature, kBoxLength}) {")]),
-    ("blank text counts as empty", C, [("text.empty() ? msg::kEnterValue",
-                                        "text.find_first_not_of(' ') == std::string::npos ? "
-                                        "msg::kEnterValue")]),
+    ("blank text counts as empty", C,
+     [("Check_number(box, Parse_float(text), text.empty(), Unit_tmp)",
+       "Check_number(box, Parse_float(text), text.find_first_not_of(' ') == std::string::npos, "
+       "Unit_tmp)")]),
+    ("blank pressure text counts as empty", P,
+     [("Check_number(kBoxPressure, number, pressure_text.empty(), request_.Unit_tmp)",
+       "Check_number(kBoxPressure, number, "
+       "pressure_text.find_first_not_of(' ') == std::string_view::npos, request_.Unit_tmp)")]),
     ("overflow reported as out of range", C,
      [("return Rejected(box, msg::kTitleError, msg::kOverflow);",
        "return Rejected(box, msg::kTitleInput, msg::kOutOfRange);")]),
