@@ -1,8 +1,10 @@
-// The pictures from the program's resources: the SVG originals, drawn sharp at any scale
-// factor by Qt's SVG icon engine; their PNG renderings when that plug-in is not installed;
+// The pictures from the program's resources: the SVG originals, each parsed once and drawn sharp
+// at any scale factor; their PNG renderings when the originals cannot be read;
 // simple line drawings (a floppy disk, a calculator, an eraser, a database drum, a question
 // mark, three molecules) when the resources are not built in.
 #include "ui/pictures.h"
+
+#include "ui/svg_picture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -170,7 +172,7 @@ class WindowIconEngine : public QIconEngine {
 constexpr const char* kStems[] = {"save", "calculate", "clear", "database", "help"};
 
 // Every picture is made once and shared by the toolbar, the menus and the window, so each is
-// parsed once and each of its sizes drawn once; the icons hold their drawings until the
+// parsed once and each of its sizes and modes drawn once; the icons hold their drawings until the
 // application ends.
 struct Pictures {
     QIcon toolbar[std::size(kStems)];
@@ -179,19 +181,18 @@ struct Pictures {
 
 Pictures Make_pictures() {
     Pictures made;
-    // Without the SVG plug-ins QIcon takes the file all the same and hands back empty pixmaps.
-    // One drawing of the first picture tells, and the toolbar shows that drawing.
-    QIcon first(Resource(kStems[0], ".svg"));
-    const bool svg = !first.isNull() && !first.pixmap(QSize(16, 16)).isNull();
+    // Where the SVG originals cannot be read, the toolbar shows their PNG renderings.
+    QIcon first = Svg_picture(Resource(kStems[0], ".svg"));
+    const bool svg = !first.isNull();
     for (size_t i = 0; i < std::size(kStems); ++i) {
         if (!svg) {
             made.toolbar[i] = Drawn_toolbar_picture(static_cast<Picture>(i + 1), kStems[i]);
         } else {
-            made.toolbar[i] = i == 0 ? first : QIcon(Resource(kStems[i], ".svg"));
+            made.toolbar[i] = i == 0 ? first : Svg_picture(Resource(kStems[i], ".svg"));
         }
     }
-    made.window = svg ? QIcon(new WindowIconEngine(QIcon(Resource("velmora", ".svg"))))
-                      : Drawn_window_picture();
+    QIcon window = svg ? Svg_picture(Resource("velmora", ".svg")) : QIcon();
+    made.window = window.isNull() ? Drawn_window_picture() : QIcon(new WindowIconEngine(window));
     return made;
 }
 
