@@ -13,12 +13,11 @@ the largest deviation over the grid, the largest between grid points, and the de
 300 K; exits non-zero when velmora-calc and the script disagree.
 """
 
-import csv
 import math
 import subprocess
 import sys
 
-from fit_lj import RANGES, DEFAULT_RANGE
+from fit_lj import read_grid
 from lj_viscosity import mu_lj
 
 
@@ -100,13 +99,7 @@ def calc_mu(calc, db, name, t):
 def main(argv):
     calc, grid_path = argv[1], argv[2]
     db = argv[3] if len(argv) > 3 else "data/gasprop.csv"
-    grid = {}
-    with open(grid_path, newline="", encoding="utf-8") as f:
-        for row in csv.DictReader(f):
-            lo, hi = RANGES.get(row["gas"], DEFAULT_RANGE)
-            t = float(row["T_K"])
-            if row["valid"] == "yes" and lo <= t <= hi:
-                grid.setdefault(row["gas"], []).append((t, float(row["mu_Pas"])))
+    grid = read_grid(grid_path)
     with open(db, encoding="utf-8", newline="") as f:
         rows = [line.split(",") for line in f.read().split("\r\n")[1:] if line]
     mismatches = 0
