@@ -14,8 +14,8 @@
 
 #include "engine/display_format.h"
 #include "engine/messages.h"
+#include "plot/frm_plot.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/frm_plot.h"
 
 namespace velmora::test {
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/display_format.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
+#include "plot/frm_plot.h"
 #include "ui/forms.h"
-#include "ui/frm_plot.h"
 
 namespace velmora {
 
