@@ -160,18 +160,26 @@ TEST_F(Plot, ARangeOutsideThePressureBoxGetsTheRangeMessageInsteadOfAPlot) {
     ASSERT_NE(p, nullptr);
     const QByteArray before = Saved_data(*p, "before.csv");
     struct Case {
-        const char *from, *to, *points, *message;
+        const char *from, *to, *points, *title, *message;
         int box;
     };
+    const char* const in = msg::kTitleInput;
     const Case cases[] = {
-        {"1e-7", "1", "10", msg::kOutOfRange, 0}, {"1e-3", "2e6", "10", msg::kOutOfRange, 1},
-        {"", "1", "10", msg::kEnterValue, 0},     {"1e-3", "abc", "10", msg::kEnterNumber, 1},
-        {"1e-3", "1", "1", msg::kOutOfRange, 2},  {"1e-3", "1", "1.5", msg::kEnterNumber, 2},
-        {"1e-3", "1", "", msg::kEnterValue, 2},   {"1e-3", "1", "10001", msg::kOutOfRange, 2},
+        {"1e-7", "1", "10", in, "範囲を越えています。 (圧力の下限)", 0},
+        {"1e-3", "2e6", "10", in, "範囲を越えています。 (圧力の上限)", 1},
+        {"", "1", "10", in, "値を入力してください。 (圧力の下限)", 0},
+        {"1e-3", "abc", "10", in, "数値を入力してください。 (圧力の上限)", 1},
+        {"1e39", "1", "10", msg::kTitleError, "オーバーフローしました。 (圧力の下限)", 0},
+        {"0.01", "1e-2", "10", in, "範囲を越えています。 (圧力の上限)", 1},  // equal ends
+        {"1e-3", "1", "1", in, "範囲を越えています。 (点数)", 2},
+        {"1e-3", "1", "1.5", in, "数値を入力してください。 (点数)", 2},
+        {"1e-3", "1", "", in, "値を入力してください。 (点数)", 2},
+        {"1e-3", "1", "10001", in, "範囲を越えています。 (点数)", 2},
+        {"x", "1", "", in, "数値を入力してください。 (圧力の下限)", 0},  // the ends first
     };
     for (const Case& c : cases) {
         Type_range(*p, c.from, c.to, c.points);
-        Expect_message(c.message, msg::kTitleInput, MsgIcon::Error);
+        Expect_message(c.message, c.title, MsgIcon::Error);
         EXPECT_TRUE(p->Txt_range[c.box]->hasFocus()) << c.from << " " << c.to << " " << c.points;
         EXPECT_EQ(p->Rows().size(), 121u);
     }
