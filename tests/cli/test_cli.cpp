@@ -185,14 +185,14 @@ TEST_F(Cli, BoundariesPrintThePressuresWhereTheRegimeChanges) {
     ASSERT_EQ(Call({"--unit-pressure", "Torr", "--knudsen", "0.01", "--boundaries", "1", "300"}),
               0);
     EXPECT_EQ(out_.str(),
-              "連続流/すべり流: 4.9794E-01\n"
-              "すべり流/遷移流: 4.9794E-02\n"
+              "連続流/滑り流: 4.9794E-01\n"
+              "滑り流/遷移流: 4.9794E-02\n"
               "遷移流/自由分子流: 4.9794E-04\n");
     // From another pressure of the same gas and temperature: the same boundaries.
     ASSERT_EQ(Call({"--unit-pressure", "atm", "--knudsen", "0.01", "--boundaries", "2", "300"}), 0);
     EXPECT_EQ(out_.str(),
-              "連続流/すべり流: 6.5519E-04\n"
-              "すべり流/遷移流: 6.5519E-05\n"
+              "連続流/滑り流: 6.5519E-04\n"
+              "滑り流/遷移流: 6.5519E-05\n"
               "遷移流/自由分子流: 6.5519E-07\n");
     // The conditions are checked as for one calculation.
     EXPECT_EQ(Call({"--knudsen", "0", "--boundaries", "1", "300"}), 1);

@@ -120,8 +120,8 @@ TEST_F(Plot, ShowsTheBoundaryPressures) {
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(p->Boundaries()[k].pressure / expected[k], 1.0, 1e-4);
     EXPECT_TRUE(p->Lbl_boundary->isVisible());
     EXPECT_EQ(p->Lbl_boundary->text(),
-              QString::fromUtf8("流れの領域が変わる圧力 (Torr)：　連続流/すべり流: 4.9794E-01　"
-                                "すべり流/遷移流: 4.9794E-02　遷移流/自由分子流: 4.9794E-04"));
+              QString::fromUtf8("流れの領域が変わる圧力 (Torr)：　連続流/滑り流: 4.9794E-01　"
+                                "滑り流/遷移流: 4.9794E-02　遷移流/自由分子流: 4.9794E-04"));
 }
 
 TEST_F(Plot, ThePointerReadsTheDrawnPointUnderIt) {
