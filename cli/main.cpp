@@ -1,21 +1,20 @@
 // velmora-calc: the command-line companion of the window, for scripts and tables.
 #include <QDateTime>
-#include <filesystem>
 #include <iostream>
 
 #include "cli/args.h"
 #include "cli/run.h"
+#include "files/process.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    velmora::Binary_standard_streams();
+    const std::vector<std::string> args = velmora::Arguments_utf8(argc, argv);
     const velmora::cli::Parsed parsed = velmora::cli::Parse_args(args);
     if (!parsed.error.empty()) {
         std::cerr << "velmora-calc: " << parsed.error << '\n' << velmora::cli::kUsage;
         return 2;
     }
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
-    std::string dir = ec ? std::string("./") : exe.parent_path().string() + "/";
+    const std::string dir = velmora::Program_folder_utf8();
     return velmora::cli::Run(parsed.options, dir, QDateTime::currentDateTime(), std::cout,
                              std::cerr);
 }

@@ -1,8 +1,10 @@
 // Whole-file replacement on Windows: the new content goes into a temporary file of our own
-// naming in the same folder, written through and flushed (FlushFileBuffers), and then takes the
-// target's place: ReplaceFileW when the target exists, so that its attributes and security stay
-// with it, MoveFileExW with MOVEFILE_WRITE_THROUGH when it does not. On any failure the
-// temporary file goes and the old file stays whole. Paths reach the system as wide strings.
+// naming in the same folder, written through and flushed (FlushFileBuffers), given the old
+// file's attributes, and then renamed over the target by MoveFileExW with
+// MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH, which returns once the rename is on disk.
+// ReplaceFileW is not used: where it fails part of the way (the target held open without
+// sharing) it leaves a temporary file of its own making that we cannot name. On any failure
+// our temporary file goes and the old file stays whole. Paths reach the system as wide strings.
 #include <windows.h>
 
 #include <QDir>
@@ -26,9 +28,7 @@ QString Temp_path(const QFileInfo& target) {
                                  QString::number(QRandomGenerator::global()->generate(), 16));
 }
 
-std::wstring Native(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdWString();
-}
+std::wstring Native(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
 
 // The system's own description of a Windows error code.
 QString Error_text(DWORD error) { return qt_error_string(static_cast<int>(error)); }
@@ -58,9 +58,8 @@ Written Write_named(const QFileInfo& target, const QByteArray& bytes) {
     Written w;
     w.named = Temp_path(target);
     const std::wstring named = Native(w.named);
-    const HANDLE file =
-        ::CreateFileW(named.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
+    const HANDLE file = ::CreateFileW(named.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {QString(), ::GetLastError()};
     w.error = Write_all(file, bytes);
     ::CloseHandle(file);
@@ -94,12 +93,10 @@ std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes
     const Written w = Write_named(target, bytes);
     if (w.error) return Error_text(w.error);
     const std::wstring named = Native(w.named);
-    const BOOL placed =
-        exists ? ::ReplaceFileW(t.c_str(), named.c_str(), nullptr, 0, nullptr, nullptr)
-               : ::MoveFileExW(named.c_str(), t.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!placed) {
-        // Without a backup name, every failure of ReplaceFileW leaves the target as it was and
-        // the replacement under its own name.
+    // A hidden or archived settings file stays so.
+    if (exists) ::SetFileAttributesW(named.c_str(), attributes);
+    if (!::MoveFileExW(named.c_str(), t.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = ::GetLastError();
         ::DeleteFileW(named.c_str());
         return Error_text(error);

@@ -20,8 +20,9 @@ std::optional<QByteArray> Read_whole(const QString& path) {
 std::optional<std::string> Read_whole_file(const std::string& path_utf8) {
     const std::wstring path = QString::fromStdString(path_utf8).toStdWString();
     // A folder cannot be opened without backup semantics: a folder in the file's place ends here.
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE file =
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
     std::string bytes;
     LARGE_INTEGER size{};

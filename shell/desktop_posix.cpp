@@ -10,10 +10,14 @@ std::unique_ptr<Launcher> Desktop_launcher() { return std::make_unique<XdgLaunch
 QString Windows_directory() { return QStringLiteral("/usr/bin"); }
 
 QStringList Editor_names() {
-    return {QStringLiteral("gnome-text-editor"), QStringLiteral("gedit"),
-            QStringLiteral("kate"),              QStringLiteral("kwrite"),
-            QStringLiteral("mousepad"),          QStringLiteral("pluma"),
-            QStringLiteral("xed"),               QStringLiteral("featherpad"),
+    return {QStringLiteral("gnome-text-editor"),
+            QStringLiteral("gedit"),
+            QStringLiteral("kate"),
+            QStringLiteral("kwrite"),
+            QStringLiteral("mousepad"),
+            QStringLiteral("pluma"),
+            QStringLiteral("xed"),
+            QStringLiteral("featherpad"),
             QStringLiteral("leafpad")};
 }
 

@@ -1,8 +1,8 @@
 // ShellExecuteW on the document's whole path, as a wide string, in its own folder.
 #include "shell/shell_launcher.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,8 +20,8 @@ std::optional<Message> ShellLauncher::Shell_open(const QString& path, ShellAnswe
     const QFileInfo info(path);
     const std::wstring file = QDir::toNativeSeparators(info.absoluteFilePath()).toStdWString();
     const std::wstring folder = QDir::toNativeSeparators(info.absolutePath()).toStdWString();
-    const HINSTANCE result = ::ShellExecuteW(nullptr, L"open", file.c_str(), nullptr,
-                                             folder.c_str(), SW_SHOWNORMAL);
+    const HINSTANCE result =
+        ::ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, folder.c_str(), SW_SHOWNORMAL);
     answer(static_cast<int>(reinterpret_cast<INT_PTR>(result)));
     return std::nullopt;
 }
