@@ -47,6 +47,7 @@ void FrmPlot::Cmd_save_picture_Click() {
         Ask_path(this, {U("PNG画像(*.png)"), U("SVG画像(*.svg)")}, "png", last_picture_path_);
     if (!path) return;
     last_picture_path_ = *path;
+    if (!Db_current()) return;  // the picture shows values of the table read at the start
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -74,6 +75,7 @@ void FrmPlot::Cmd_save_data_Click() {
     const auto path = Ask_path(this, {U("CSV(*.csv)"), U("すべて(*.*)")}, "csv", last_data_path_);
     if (!path) return;
     last_data_path_ = *path;
+    if (!Db_current()) return;  // the data are values of the table read at the start
     Write(*path, Csv_bytes());
 }
 

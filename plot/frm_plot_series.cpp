@@ -1,6 +1,5 @@
-// The plot's points and series: the range boxes checked as velmora-calc checks a sweep, the sweep,
-// and the chart drawn from it (curves, axes, regime bands, boundary marks, the calculated
-// condition).
+// The plot's series: the chart drawn from the sweep's points (curves, axes, regime bands,
+// boundary marks, the calculated condition).
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
@@ -17,7 +16,6 @@
 #include "engine/display_format.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
-#include "engine/pressure_range.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
 
@@ -26,9 +24,6 @@ namespace velmora {
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// More points than a chart draws at a readable speed; velmora-calc --sweep has no such limit.
-constexpr long long kMostPoints = 10000;
 
 // The decades that hold every value.
 std::pair<double, double> Decades(const std::vector<double>& v) {
@@ -81,42 +76,10 @@ QColor Band_colour(FlowRegime r) {
 
 }  // namespace
 
-bool FrmPlot::Refuse(int box, const char* text, const char* title) {
-    forms::Show_msg(U(text), U(title), MsgIcon::Error);
-    if (box >= 0) {
-        Txt_range[box]->setFocus(Qt::OtherFocusReason);
-        Txt_range[box]->selectAll();
-    }
-    return false;
-}
-
-bool FrmPlot::Cmd_draw_Click() {
-    long long count = 0;
-    const auto bad_count = Read_range_count(Txt_range[2]->text().toStdString(), count);
-    // The ends are checked first, in the boxes' order, whatever the count box holds.
-    const SweepRange range{Txt_range[0]->text().toStdString(), Txt_range[1]->text().toStdString(),
-                           bad_count ? kFewestRangePoints : count};
-    auto refused = Check_pressure_range(range, kMostPoints);
-    if (!refused) refused = bad_count;
-    if (refused) {
-        return Refuse(refused->box, refused->message.text.c_str(), refused->message.title.c_str());
-    }
-    std::vector<SweepRow> rows;
-    rows.reserve(static_cast<size_t>(count));
-    const auto rejected =
-        Sweep(table_, request_, range, [&rows](const SweepRow& row) { rows.push_back(row); });
-    if (rejected)
-        return Refuse(-1, rejected->message.text.c_str(), rejected->message.title.c_str());
-    rows_ = std::move(rows);
-    pressures_.clear();
-    for (const SweepRow& row : rows_) pressures_.push_back(Parse_double(row.pressure_text).value);
-    Draw();
-    return true;
-}
-
 void FrmPlot::Chk_curve_Click(int) { Draw(); }
 
 void FrmPlot::Draw() {
+    Clear_readout();  // the point it read may be drawn no more
     for (const Tag& t : tags_) delete t.item;
     tags_.clear();
     chart_->removeAllSeries();
@@ -193,6 +156,7 @@ void FrmPlot::Draw() {
                  calculated_.output.result.Rslt_path);
     attach(mark, x, y);
     Place_labels();
+    Place_marks();
 }
 
 void FrmPlot::Add_bands(double y_low, double y_high) {
