@@ -12,8 +12,8 @@
 #include "engine/conditions.h"
 #include "engine/number_text.h"
 #include "engine/sweep.h"
+#include "plot/frm_plot.h"
 #include "ui/forms.h"
-#include "ui/frm_plot.h"
 #include "velmora_version.h"
 
 namespace velmora {
