@@ -223,7 +223,7 @@ TEST_F(Cli, BoundariesBeyondTheDisplayedRangeAreAnOverflow) {
         {{"--unit-pressure", "atm", "--knudsen", "1e-9", "--boundaries", "1e3", "300"}, 1, ""},
         {{"--unit-pressure", "Torr", "--knudsen", "1e-6", "--boundaries", "1e4", "300"},
          0,
-         "連続流/すべり流: 2.9405E+38\nすべり流/遷移流: 2.9405E+37\n"
+         "連続流/滑り流: 2.9405E+38\n滑り流/遷移流: 2.9405E+37\n"
          "遷移流/自由分子流: 2.9405E+35\n"},
     };
     for (const Case& c : cases) {

@@ -150,7 +150,7 @@ TEST(BoundaryPressures, BeyondTheDisplayedRangeIsTheOverflowFailure) {
         }
     }
     EXPECT_EQ(Boundary_line(Boundary_pressures(kFloatMax * static_cast<double>(0.01f), 1.0f)[0]),
-              "連続流/すべり流: 3.4028E+38");
+              "連続流/滑り流: 3.4028E+38");
 }
 
 // The same through a calculation: a gas whose reference viscosity is huge, at a pressure and
