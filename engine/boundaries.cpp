@@ -1,8 +1,10 @@
 #include "engine/boundaries.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/display_format.h"
+#include "engine/failure.h"
 #include "engine/messages.h"
 
 namespace velmora {
@@ -17,6 +19,9 @@ std::array<RegimeBoundary, 3> Boundary_pressures(double pressure, float kn) {
     // own bound in exact arithmetic.
     for (RegimeBoundary& r : b) {
         r.pressure = pressure * static_cast<double>(kn) / static_cast<double>(r.kn_bound);
+        // The line shows the pressure as a 32-bit number: one that leaves that range has no
+        // text of its own, and would otherwise read "Infinity".
+        if (!std::isfinite(static_cast<float>(r.pressure))) throw ArithmeticError(msg::kOverflow);
     }
     return b;
 }

@@ -18,7 +18,9 @@ struct RegimeBoundary {
 };
 
 // P_b = P * Kn(P) / Kn_b for the three bounds, in double from the 32-bit Kn, highest pressure
-// first. Kn at P_b itself, rounded to 32 bits, may land on either side of the bound.
+// first. Kn at P_b itself, rounded to 32 bits, may land on either side of the bound. A
+// pressure that is not finite or lies beyond the float range the display format shows throws
+// ArithmeticError with the overflow description.
 std::array<RegimeBoundary, 3> Boundary_pressures(double pressure, float kn);
 
 // The same from a calculated condition, in the pressure unit `Unit_prs` (a unit outside the

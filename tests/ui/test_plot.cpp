@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,43 @@ TEST_F(Plot, ARangeOutsideThePressureBoxGetsTheRangeMessageInsteadOfAPlot) {
         EXPECT_EQ(p->Rows().size(), 121u);
     }
     EXPECT_EQ(Saved_data(*p, "after.csv"), before);
+}
+
+// A gas whose regime changes lie beyond what the display format shows: the plot says so with
+// the overflow message, as velmora-calc does, and neither opens nor changes.
+TEST_F(Plot, BoundaryPressuresBeyondTheDisplayedRangeAreAnOverflow) {
+    Write_db(
+        "気体,分子量,σ,ε/k,T0,μ0,d\r\nN2,28.0,3.8,70.0,0,0,0\r\n"
+        "huge,28.0,0,0,273.15,1e30,0\r\n");
+    Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\n");
+    FrmMain& w = Start();
+    auto calculate = [&w](int gas, const char* pressure, const char* length) {
+        Cmb_gas(w, 0)->setCurrentIndex(gas);
+        w.Cmb_gas_Click(0);
+        for (int box : {kBoxPressure, kBoxTemperature, kBoxLength}) Txt_cndt(w, box)->clear();
+        QTest::keyClicks(Txt_cndt(w, kBoxPressure), pressure);
+        QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
+        QTest::keyClicks(Txt_cndt(w, kBoxLength), length);
+        QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+    };
+    calculate(1, "1e6", "1e-9");
+    ASSERT_TRUE(Menu_item(w, "mcalc_graph")->isEnabled());
+    QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+    Expect_message(msg::kOverflow, msg::kTitleError, MsgIcon::Error);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.Plot(), nullptr);
+
+    // An open plot keeps what it showed when a later calculation's boundaries overflow.
+    calculate(0, "1", "0.01");
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    const QString shown = p->Lbl_boundary->text();
+    calculate(1, "1e6", "1e-9");
+    Expect_message(msg::kOverflow, msg::kTitleError, MsgIcon::Error);
+    EXPECT_EQ(w.Plot(), p);
+    EXPECT_EQ(p->Lbl_boundary->text(), shown);
+    EXPECT_EQ(p->Lbl_boundary->text().indexOf(QLatin1String("Infinity")), -1);
+    EXPECT_TRUE(No_messages());
 }
 
 TEST_F(Plot, TheCommandDoesNothingBeforeACalculationAfterClearingOrUnderTheLock) {
