@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const velmora::cli::Parsed parsed = velmora::cli::Parse_args(args);
     if (!parsed.error.empty()) {
-        std::cerr << "velmora-calc: " << parsed.error << '\n' << velmora::cli::kUsage;
+        std::cerr << "velmora-calc: " << parsed.error << "; see velmora-calc --help\n";
         return 2;
     }
     std::error_code ec;

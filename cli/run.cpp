@@ -125,12 +125,12 @@ int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream&
                 std::ostream& err) {
     const SweepRange range{o.sweep->from, o.sweep->to, o.sweep->count};
     if (Check_sweep_range(range)) {
-        err << "--sweep needs two positive pressures\n" << kUsage;
+        err << "velmora-calc: --sweep needs two positive pressures; see velmora-calc --help\n";
         return 2;
     }
     const CalcRequest request = Request_of(o, a, b, "", o.positional[0]);
     if (const auto rejected = Sweep_csv(t, request, range, out)) {
-        err << Rejection_text(*rejected) << '\n';
+        err << "velmora-calc: " << Rejection_text(*rejected) << '\n';
         return 1;
     }
     return 0;
@@ -140,15 +140,15 @@ int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream&
 
 int Run(const Options& o, const std::string& program_dir, const QDateTime& now, std::ostream& out,
         std::ostream& err) {
-    if (o.help) {
-        out << kUsage;
+    if (o.help || o.version) {
+        out << (o.help ? Help_text() : Version_text());
         return 0;
     }
     GasTable table;
     const LoadOutcome loaded = Load_db(o.db.value_or(program_dir + "gasprop.csv"), table);
     if (loaded.status != LoadOutcome::Status::Success) {
         const Message failed = *Load_message(loaded.status);
-        err << failed.title << ": " << failed.text << '\n';
+        err << "velmora-calc: " << failed.title << ": " << failed.text << '\n';
         return 1;
     }
     if (o.list) {
@@ -163,7 +163,8 @@ int Run(const Options& o, const std::string& program_dir, const QDateTime& now, 
     const auto a = Resolve(o.gas_a, table, 0, error);
     const auto b = a ? Resolve(o.gas_b, table, *a, error) : std::nullopt;
     if (!a || !b || !table.Valid_index(*a)) {
-        err << (error.empty() ? "the database holds no gas" : error) << '\n';
+        err << "velmora-calc: " << (error.empty() ? "the database holds no gas" : error)
+            << "; see velmora-calc --list\n";
         return 2;
     }
     if (o.sweep) return Sweep_table(o, table, *a, *b, out, err);
@@ -171,7 +172,7 @@ int Run(const Options& o, const std::string& program_dir, const QDateTime& now, 
     const CalcRequest request = Request_of(o, *a, *b, o.positional[0], o.positional[1]);
     const CalcOutcome outcome = Calculate(table, request);
     if (!outcome.ok()) {
-        err << Rejection_text(outcome.rejection()) << '\n';
+        err << "velmora-calc: " << Rejection_text(outcome.rejection()) << '\n';
         return 1;
     }
     if (o.boundaries) {

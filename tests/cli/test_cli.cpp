@@ -99,7 +99,7 @@ TEST_F(Cli, FailuresPrintTheSystemsTitleAndMessage) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Call(c.args), c.code) << c.args.front();
-        EXPECT_EQ(err_.str(), c.err) << c.args.front();
+        EXPECT_EQ(err_.str(), "velmora-calc: " + c.err) << c.args.front();
         EXPECT_EQ(out_.str(), "");
     }
 }
@@ -157,7 +157,7 @@ TEST_F(Cli, SweepPrintsOneRowPerPressure) {
     EXPECT_EQ(many.substr(many.rfind('\n', many.size() - 2) + 1, 5), "1000,");
     // A pressure out of range stops the table with the input message.
     EXPECT_EQ(Call({"--sweep", "1:1e7:3", "300"}), 1);
-    EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (圧力)\n");
+    EXPECT_EQ(err_.str(), "velmora-calc: 入力エラー: 範囲を越えています。 (圧力)\n");
 }
 
 // The pressures where the regime changes, in the unit asked for: worked out apart from the
@@ -178,7 +178,7 @@ TEST_F(Cli, BoundariesPrintThePressuresWhereTheRegimeChanges) {
               "遷移流/自由分子流: 6.5519E-07\n");
     // The conditions are checked as for one calculation.
     EXPECT_EQ(Call({"--knudsen", "0", "--boundaries", "1", "300"}), 1);
-    EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (代表寸法)\n");
+    EXPECT_EQ(err_.str(), "velmora-calc: 入力エラー: 範囲を越えています。 (代表寸法)\n");
 }
 
 TEST(CliArgs, BoundariesNeedTheLengthAndStandAlone) {

@@ -52,7 +52,7 @@ std::string Expected_out(const golden::CalcCase& c) {
 
 std::string Expected_err(const golden::CalcCase& c) {
     static const char* const box[3] = {"圧力", "温度", "代表寸法"};
-    std::string err = c.title + ": " + c.message;
+    std::string err = "velmora-calc: " + c.title + ": " + c.message;
     if (c.title == "入力エラー") err += std::string(" (") + box[c.box] + ")";
     return err + "\n";
 }
