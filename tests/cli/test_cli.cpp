@@ -95,7 +95,10 @@ TEST_F(Cli, FailuresPrintTheSystemsTitleAndMessage) {
          "リードエラー: データベース'gasprop.csv'に分子データが登録されていません。\n"},
         {{"--db", "/nonexistent/gasprop.csv", "1", "300"},
          1,
-         "リードエラー: データベース'gasprop.csv'がないか、あるいは不正です。\n"},
+         "リードエラー: データベース'/nonexistent/gasprop.csv'がないか、あるいは不正です。\n"},
+        {{"--db", "gases.csv", "1", "300"},
+         1,
+         "リードエラー: データベース'gases.csv'がないか、あるいは不正です。\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Call(c.args), c.code) << c.args.front();
@@ -155,9 +158,10 @@ TEST_F(Cli, SweepPrintsOneRowPerPressure) {
     const std::string many = out_.str();
     EXPECT_EQ(std::count(many.begin(), many.end(), '\n'), 100002);
     EXPECT_EQ(many.substr(many.rfind('\n', many.size() - 2) + 1, 5), "1000,");
-    // A pressure out of range stops the table with the input message.
+    // A pressure out of range refuses the table whole with the input message.
     EXPECT_EQ(Call({"--sweep", "1:1e7:3", "300"}), 1);
     EXPECT_EQ(err_.str(), "velmora-calc: 入力エラー: 範囲を越えています。 (圧力)\n");
+    EXPECT_EQ(out_.str(), "");
 }
 
 // The pressures where the regime changes, in the unit asked for: worked out apart from the
