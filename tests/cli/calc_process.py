@@ -33,9 +33,14 @@ def check(name, ok, detail):
 
 
 def run(args, stdout, **kw):
-    # Python itself ignores SIGPIPE; restore_signals=False leaves it ignored in the child.
-    return subprocess.run([CALC] + args, stdout=stdout, stderr=subprocess.PIPE, timeout=60,
-                          restore_signals=False, **kw)
+    # Python itself ignores SIGPIPE; restore_signals=False leaves it ignored in the child. A
+    # program still running after 20 s did not stop at the failed write (a 10^12-row sweep
+    # runs for days): it is a failure, with exit code None.
+    try:
+        return subprocess.run([CALC] + args, stdout=stdout, stderr=subprocess.PIPE, timeout=20,
+                              restore_signals=False, **kw)
+    except subprocess.TimeoutExpired as e:
+        return subprocess.CompletedProcess(e.cmd, None, e.stdout or b"", e.stderr or b"")
 
 
 def expect_failure(name, p, reason):
