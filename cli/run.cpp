@@ -4,8 +4,10 @@
 #include "engine/calculate.h"
 #include "engine/captions.h"
 #include "engine/display_format.h"
+#include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/models.h"
+#include "engine/pressure_range.h"
 #include "engine/sweep.h"
 #include "gasdb/load_db.h"
 #include "report/report.h"
@@ -116,11 +118,19 @@ void Print_report(const CalcRequest& request, const GasTable& t, const Calculati
     for (const QString& line : Report_lines(s, now)) out << line.toStdString() << '\n';
 }
 
-// The pressures where the regime changes, in the unit of the command line.
-void Print_boundaries(const CalcRequest& request, const Calculation& done, std::ostream& out) {
-    for (const RegimeBoundary& b :
-         Boundary_pressures(done.cndt, done.output.result.Rslt_kn, request.Unit_prs))
-        out << Boundary_line(b) << '\n';
+// The pressures where the regime changes, in the unit of the command line; 1 when one of them
+// leaves the range the display format shows, with the window's overflow message.
+int Print_boundaries(const CalcRequest& request, const Calculation& done, std::ostream& out,
+                     std::ostream& err) {
+    std::array<RegimeBoundary, 3> boundaries;
+    try {
+        boundaries = Boundary_pressures(done.cndt, done.output.result.Rslt_kn, request.Unit_prs);
+    } catch (const ArithmeticError& e) {
+        err << "velmora-calc: " << msg::kTitleError << ": " << e.what() << '\n';
+        return 1;
+    }
+    for (const RegimeBoundary& b : boundaries) out << Boundary_line(b) << '\n';
+    return 0;
 }
 
 // The window's messages name the database gasprop.csv; a database given with --db is named as
@@ -137,14 +147,10 @@ int Refused(const Rejection& r, const Options& o, std::ostream& err) {
     return 1;
 }
 
-// Every row is checked before the first byte: the ends of the range stand for the rows between.
+// The range, and every row, are checked before the first byte (Check_sweep).
 int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream& out,
                 std::ostream& err) {
     const SweepRange range{o.sweep->from, o.sweep->to, o.sweep->count};
-    if (Check_sweep_range(range)) {
-        err << "velmora-calc: --sweep needs two positive pressures; see velmora-calc --help\n";
-        return 2;
-    }
     const CalcRequest request = Request_of(o, a, b, "", o.positional[0]);
     if (const auto rejected = Sweep_csv(t, request, range, out)) return Refused(*rejected, o, err);
     return 0;
@@ -158,7 +164,8 @@ int One(const Options& o, const GasTable& table, int a, int b, const QDateTime& 
     if (!outcome.ok()) return Refused(outcome.rejection(), o, err);
     std::ostringstream text;
     if (o.boundaries) {
-        Print_boundaries(request, outcome.calculation(), text);
+        if (const int failed = Print_boundaries(request, outcome.calculation(), text, err))
+            return failed;
     } else if (o.report) {
         Print_report(request, table, outcome.calculation(), now, text);
     } else {

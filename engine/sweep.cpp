@@ -16,8 +16,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kRangeMessage = "a sweep needs two positive pressures and a count from 1";
-
 // A caption without its closing full-width colon.
 std::string Bare(const char* caption) {
     static const std::string colon = "：";
@@ -31,20 +29,8 @@ std::string Column(const char* caption, const char* unit) {
     return ',' + Bare(caption) + '(' + unit + ')';
 }
 
-bool Positive(const NumberText<float>& n) { return n.status == NumberStatus::Ok && n.value > 0; }
-
-}  // namespace
-
-std::optional<Message> Check_sweep_range(const SweepRange& range) {
-    if (Positive(Parse_float(range.from)) && Positive(Parse_float(range.to)) && range.count >= 1)
-        return std::nullopt;
-    return Message{msg::kTitleInput, kRangeMessage, MsgIcon::Error};
-}
-
-namespace {
-
 // The pressures of a sweep: float ends, as typed, and their float logarithms; the steps in
-// double. Only for a range Check_sweep_range accepts.
+// double. Only for a range Check_pressure_range accepts.
 class Pressures {
   public:
     explicit Pressures(const SweepRange& range)
@@ -53,7 +39,7 @@ class Pressures {
           n_(range.count) {}
     // Row i's pressure text in `text` (room for kPressureTextMax characters).
     std::string_view Text(long long i, char* text) const {
-        const double f = n_ == 1 ? 0.0 : static_cast<double>(i) / static_cast<double>(n_ - 1);
+        const double f = static_cast<double>(i) / static_cast<double>(n_ - 1);  // n >= 2
         const double p = std::exp(log_from_ + f * log_span_);
         return std::string_view(text, static_cast<size_t>(Pressure_text_to(text, p) - text));
     }
@@ -68,7 +54,7 @@ class Pressures {
 template <class Row>
 std::optional<Rejection> Each_row(const GasTable& table, const CalcRequest& fixed,
                                   const SweepRange& range, Row&& row) {
-    if (auto bad = Check_sweep_range(range)) return Rejection{-1, *bad};
+    if (auto bad = Check_pressure_range(range)) return Rejection{-1, bad->message};
     const Pressures pressures(range);
     const PreparedCalc calc(table, fixed);
     Calculation done;
@@ -193,7 +179,7 @@ std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
 
 std::optional<Rejection> Check_sweep(const GasTable& table, const CalcRequest& fixed,
                                      const SweepRange& range) {
-    if (auto bad = Check_sweep_range(range)) return Rejection{-1, *bad};
+    if (auto bad = Check_pressure_range(range)) return Rejection{-1, bad->message};
     // The pressure is the one box that changes from row to row and every check of it is a
     // bound, so the rows between two rows that pass pass too.
     const Pressures pressures(range);

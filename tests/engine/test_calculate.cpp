@@ -101,22 +101,22 @@ TEST(Sweep, EveryRowIsTheCalculationAtItsPressureText) {
               "クヌーセン数(-),流れの領域");
 }
 
-TEST(Sweep, StopsAtTheRejectionCalculateGivesForThatRow) {
-    // A pressure out of range wins over a later box, as in the window.
+TEST(Sweep, RefusesTheRangeFirstThenTheFixedBoxesBeforeAnyRow) {
     int rows = 0;
     const auto count = [&](const SweepRow&) { ++rows; };
+    // The range's own check, before the fixed boxes: its message names the end.
     auto r = Sweep(Table(), Request("", "x"), {"1e5", "1e7", 3}, count);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->box, kBoxTemperature);
-    EXPECT_EQ(rows, 0);
-    r = Sweep(Table(), Request("", "300"), {"1e5", "1e7", 3}, count);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->box, kBoxPressure);
-    EXPECT_EQ(r->message.text, msg::kOutOfRange);
-    EXPECT_EQ(rows, 2);
-    r = Sweep(Table(), Request("", "x"), {"0", "1", 3}, count);
-    ASSERT_TRUE(r);
     EXPECT_EQ(r->box, -1);
+    EXPECT_EQ(r->message.title, msg::kTitleInput);
+    EXPECT_EQ(r->message.text, "範囲を越えています。 (圧力の上限)");
+    EXPECT_EQ(rows, 0);
+    // A usable range: the temperature box is rejected as Calculate rejects it.
+    r = Sweep(Table(), Request("", "x"), {"1e3", "1e5", 3}, count);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->box, kBoxTemperature);
+    EXPECT_EQ(r->message.text, msg::kEnterNumber);
+    EXPECT_EQ(rows, 0);
 }
 
 // The streamed CSV is the header and Sweep_csv_row of every row Sweep delivers, across a
@@ -130,10 +130,10 @@ TEST(Sweep, CsvStreamIsTheRowsOfTheSweep) {
     every.viscosity_on = every.diffusion_on = true;
     const Case cases[] = {
         {every, {"1e-6", "1e4", 3000}},           // many buffers' worth
-        {Request("", "300"), {"1e3", "1e7", 9}},  // rejected mid-sweep, past 1e6
-        {Request("", "300"), {"1e7", "1e3", 9}},  // rejected at the first row
+        {Request("", "300"), {"1e3", "1e7", 9}},  // a range refused before its first row
+        {Request("", "300"), {"5", "5", 9}},      // equal ends refused
         {Request("", "x"), {"1e-3", "1e3", 9}},   // a fixed box rejected
-        {Request("", "300"), {"5", "5", 1}},      // one row
+        {Request("", "300"), {"5", "50", 2}},     // the fewest rows
     };
     for (const Case& c : cases) {
         std::string expected;
@@ -153,10 +153,11 @@ TEST(Sweep, CsvStreamIsTheRowsOfTheSweep) {
     }
 }
 
-// Check_sweep gives the rejection the sweep meets, wherever in the range it meets it, and the
-// rows are computed as the sweep computes them: an end typed past the bound that its row's
-// six-digit text rounds back inside is taken.
+// Check_sweep gives the rejection the sweep meets, wherever in the range it would meet it: the
+// range's own refusal, then what the rows meet (a fixed box, a gas without data).
 TEST(Sweep, CheckSweepRefusesBeforeAnyRowWhatTheSweepWouldMeet) {
+    CalcRequest no_data = Request("", "300");
+    no_data.gas_a = 1;
     struct Case {
         CalcRequest request;
         SweepRange range;
@@ -168,9 +169,7 @@ TEST(Sweep, CheckSweepRefusesBeforeAnyRowWhatTheSweepWouldMeet) {
         {Request("", "300", "0"), {"1e-3", "1e3", 9}},  // the length
         {Request("", "300"), {"0", "1", 3}},            // the range itself
         {Request("", "300"), {"1e-3", "1e3", 9}},       // nothing
-        {Request("", "300"), {"5", "5", 1}},
-        {Request("", "300"), {"1e3", "1.0000001e6", 9}},  // its last row reads 1e+06
-        {Request("", "300"), {"1e3", "1.000001e6", 9}},
+        {Request("", "300"), {"5", "5", 2}},           {no_data, {"1e-3", "1e3", 9}},
     };
     for (const Case& c : cases) {
         const auto met = Sweep(Table(), c.request, c.range, [](const SweepRow&) {});
