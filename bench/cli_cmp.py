@@ -90,9 +90,9 @@ def golden(cmp, work):
 
 
 NAMES = ["N2", "Ar", "He", "H2", "O2", "CO2", "Xe", "空気", "nosuch"]
-TEXTS = ["1", "300", "0.5", "1e-3", "1e3", "133.322", "-1", "-.5", "-100", " 1", "1 ", "",
-         "1e-9", "1e9", "2e6", "abc", "1,5", "0", "-273.15", "-273", "1e39", "5000", "77.5",
-         "+1", ".5", "1e", "１"]
+GOOD = ["1", "300", "0.5", "1e-3", "1e3", "133.322", "-.5", "-100", " 1", "1 ", "5000", "77.5",
+        "+1", ".5", "１", "2e5", "-20", "1e-5"]
+BAD = ["-1", "", "1e-9", "1e9", "2e6", "abc", "1,5", "0", "-273.15", "-273", "1e39", "1e"]
 RANGES = ["1e-3:1e3", "1e3:1e-3", "1:10", "133.322:133.322", "1e-6:1e6", "1e-3:1e7", "0:1",
           "-1:1", "x:1", "0.5:2e3"]
 
@@ -100,37 +100,39 @@ RANGES = ["1e-3:1e3", "1e3:1e-3", "1:10", "133.322:133.322", "1e-6:1e6", "1e-3:1
 def generated(cmp, count, seed):
     rng = random.Random(seed)
     for _ in range(count):
-        opts = []
-        if rng.random() < 0.5:
-            opts.append(["--db", SHIPPED])
+        opts = [["--db", SHIPPED]]  # both builds read the same database
         r = rng.random()
         if r < 0.4:
-            opts.append(["--gas", rng.choice(NAMES)])
+            opts.append(["--gas", rng.choice(NAMES[:-1] if rng.random() < 0.9 else NAMES)])
         elif r < 0.6:
-            opts.append(["--gas-index", str(rng.randint(-1, 20))])
+            opts.append(["--gas-index", str(rng.randint(-1 if rng.random() < 0.1 else 0, 18))])
         r = rng.random()
         if r < 0.3:
-            opts.append(["--gas-b", rng.choice(NAMES)])
+            opts.append(["--gas-b", rng.choice(NAMES[:-1])])
         elif r < 0.4:
-            opts.append(["--gas-b-index", str(rng.randint(0, 20))])
+            opts.append(["--gas-b-index", str(rng.randint(0, 18))])
         if rng.random() < 0.6:
             opts.append(["--unit-pressure", rng.choice(["Pa", "Torr", "atm"])])
         if rng.random() < 0.5:
             opts.append(["--unit-temperature", rng.choice(["K", "C", "℃"])])
         if rng.random() < 0.5:
-            opts.append(["--knudsen", rng.choice(["0.01", "1e-3", "0.5", "-1", "0", "x"])])
+            opts.append(["--knudsen", rng.choice(["0.01", "1e-3", "0.5", "1", "-1", "0", "x"]
+                                                 if rng.random() < 0.3 else ["0.01", "1e-3", "0.5"])])
         for flag in ["--viscosity", "--diffusion"]:
             if rng.random() < 0.4:
                 opts.append([flag])
+        def text():
+            return rng.choice(GOOD if rng.random() < 0.85 else BAD)
+
         if rng.random() < 0.1 and opts:
             opts.append(rng.choice(opts))  # an option given twice
         mode = rng.random()
         if mode < 0.25:
-            operands = [rng.choice(TEXTS)]
+            operands = [text()]
             n = rng.choice(["1", "2", "5", "30"])
             opts.append(["--sweep", rng.choice(RANGES) + ":" + n])
         else:
-            operands = [rng.choice(TEXTS), rng.choice(TEXTS)]
+            operands = [text(), text()]
             if mode < 0.4:
                 opts.append(["--report"])
             elif mode < 0.5:
