@@ -7,6 +7,7 @@
 #include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/models.h"
+#include "engine/pressure_range.h"
 #include "engine/sweep.h"
 #include "gasdb/load_db.h"
 #include "report/report.h"
@@ -133,9 +134,9 @@ int Print_boundaries(const CalcRequest& request, const Calculation& done, std::o
 int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream& out,
                 std::ostream& err) {
     const SweepRange range{o.sweep->from, o.sweep->to, o.sweep->count};
-    if (Check_sweep_range(range)) {
-        err << "--sweep needs two positive pressures\n" << kUsage;
-        return 2;
+    if (const auto refused = Check_pressure_range(range)) {
+        err << refused->message.title << ": " << refused->message.text << '\n';
+        return 1;
     }
     const CalcRequest request = Request_of(o, a, b, "", o.positional[0]);
     if (const auto rejected = Sweep_csv(t, request, range, out)) {

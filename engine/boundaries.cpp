@@ -1,6 +1,7 @@
 #include "engine/boundaries.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/display_format.h"
 #include "engine/failure.h"
@@ -34,17 +35,9 @@ std::array<RegimeBoundary, 3> Boundary_pressures(const CalcCondition& cndt, floa
 }
 
 const char* Regime_word(FlowRegime regime) {
-    switch (regime) {
-        case FlowRegime::Continuum:
-            return "連続流";
-        case FlowRegime::Slip:
-            return "すべり流";
-        case FlowRegime::Transition:
-            return "遷移流";
-        case FlowRegime::FreeMolecular:
-            break;
-    }
-    return "自由分子流";
+    // The word of the main window's regime label, so that the two are spelled alike.
+    const char* caption = Regime_caption(regime);
+    return std::strrchr(caption, ' ') + 1;
 }
 
 std::string Boundary_line(const RegimeBoundary& boundary) {

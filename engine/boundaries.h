@@ -28,11 +28,11 @@ std::array<RegimeBoundary, 3> Boundary_pressures(double pressure, float kn);
 std::array<RegimeBoundary, 3> Boundary_pressures(const CalcCondition& cndt, float kn,
                                                  std::int16_t Unit_prs);
 
-// The regime's own word as the plot labels its band: "連続流", "すべり流", "遷移流",
+// The regime's own word as the plot labels its band: "連続流", "滑り流", "遷移流",
 // "自由分子流".
 const char* Regime_word(FlowRegime regime);
 
-// "連続流/すべり流: 1.2345E-01": the pair of regimes and the pressure in the display format.
+// "連続流/滑り流: 1.2345E-01": the pair of regimes and the pressure in the display format.
 std::string Boundary_line(const RegimeBoundary& boundary);
 
 }  // namespace velmora

@@ -101,8 +101,8 @@ TEST(BoundaryPressures, SeparateTheRegimesTheCalculationFinds) {
 
 TEST(BoundaryPressures, LinesNameThePairAndShowThePressure) {
     const auto b = Boundary_pressures(1.0, 4.9794e-3f);
-    EXPECT_EQ(Boundary_line(b[0]), "連続流/すべり流: 4.9794E-01");
-    EXPECT_EQ(Boundary_line(b[1]), "すべり流/遷移流: 4.9794E-02");
+    EXPECT_EQ(Boundary_line(b[0]), "連続流/滑り流: 4.9794E-01");
+    EXPECT_EQ(Boundary_line(b[1]), "滑り流/遷移流: 4.9794E-02");
     EXPECT_EQ(Boundary_line(b[2]), "遷移流/自由分子流: 4.9794E-04");
     EXPECT_GT(b[0].pressure, b[1].pressure);
     EXPECT_GT(b[1].pressure, b[2].pressure);
@@ -150,7 +150,7 @@ TEST(BoundaryPressures, BeyondTheDisplayedRangeIsTheOverflowFailure) {
         }
     }
     EXPECT_EQ(Boundary_line(Boundary_pressures(kFloatMax * static_cast<double>(0.01f), 1.0f)[0]),
-              "連続流/すべり流: 3.4028E+38");
+              "連続流/滑り流: 3.4028E+38");
 }
 
 // The same through a calculation: a gas whose reference viscosity is huge, at a pressure and

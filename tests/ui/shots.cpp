@@ -29,11 +29,11 @@
 #include <functional>
 #include <memory>
 
+#include "plot/frm_plot.h"
 #include "tests/support/gas_rows.h"
 #include "tests/ui/controls.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
-#include "ui/frm_plot.h"
 
 namespace {
 

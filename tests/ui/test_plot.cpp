@@ -15,8 +15,8 @@
 
 #include "engine/display_format.h"
 #include "engine/messages.h"
+#include "plot/frm_plot.h"
 #include "tests/ui/ui_fixture.h"
-#include "ui/frm_plot.h"
 
 namespace velmora::test {
 namespace {
@@ -121,8 +121,8 @@ TEST_F(Plot, ShowsTheBoundaryPressures) {
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(p->Boundaries()[k].pressure / expected[k], 1.0, 1e-4);
     EXPECT_TRUE(p->Lbl_boundary->isVisible());
     EXPECT_EQ(p->Lbl_boundary->text(),
-              QString::fromUtf8("流れの領域が変わる圧力 (Torr)：　連続流/すべり流: 4.9794E-01　"
-                                "すべり流/遷移流: 4.9794E-02　遷移流/自由分子流: 4.9794E-04"));
+              QString::fromUtf8("流れの領域が変わる圧力 (Torr)：　連続流/滑り流: 4.9794E-01　"
+                                "滑り流/遷移流: 4.9794E-02　遷移流/自由分子流: 4.9794E-04"));
 }
 
 TEST_F(Plot, ThePointerReadsTheDrawnPointUnderIt) {
@@ -161,18 +161,26 @@ TEST_F(Plot, ARangeOutsideThePressureBoxGetsTheRangeMessageInsteadOfAPlot) {
     ASSERT_NE(p, nullptr);
     const QByteArray before = Saved_data(*p, "before.csv");
     struct Case {
-        const char *from, *to, *points, *message;
+        const char *from, *to, *points, *title, *message;
         int box;
     };
+    const char* const in = msg::kTitleInput;
     const Case cases[] = {
-        {"1e-7", "1", "10", msg::kOutOfRange, 0}, {"1e-3", "2e6", "10", msg::kOutOfRange, 1},
-        {"", "1", "10", msg::kEnterValue, 0},     {"1e-3", "abc", "10", msg::kEnterNumber, 1},
-        {"1e-3", "1", "1", msg::kOutOfRange, 2},  {"1e-3", "1", "1.5", msg::kEnterNumber, 2},
-        {"1e-3", "1", "", msg::kEnterValue, 2},   {"1e-3", "1", "10001", msg::kOutOfRange, 2},
+        {"1e-7", "1", "10", in, "範囲を越えています。 (圧力の下限)", 0},
+        {"1e-3", "2e6", "10", in, "範囲を越えています。 (圧力の上限)", 1},
+        {"", "1", "10", in, "値を入力してください。 (圧力の下限)", 0},
+        {"1e-3", "abc", "10", in, "数値を入力してください。 (圧力の上限)", 1},
+        {"1e39", "1", "10", msg::kTitleError, "オーバーフローしました。 (圧力の下限)", 0},
+        {"0.01", "1e-2", "10", in, "範囲を越えています。 (圧力の上限)", 1},  // equal ends
+        {"1e-3", "1", "1", in, "範囲を越えています。 (点数)", 2},
+        {"1e-3", "1", "1.5", in, "数値を入力してください。 (点数)", 2},
+        {"1e-3", "1", "", in, "値を入力してください。 (点数)", 2},
+        {"1e-3", "1", "10001", in, "範囲を越えています。 (点数)", 2},
+        {"x", "1", "", in, "数値を入力してください。 (圧力の下限)", 0},  // the ends first
     };
     for (const Case& c : cases) {
         Type_range(*p, c.from, c.to, c.points);
-        Expect_message(c.message, msg::kTitleInput, MsgIcon::Error);
+        Expect_message(c.message, c.title, MsgIcon::Error);
         EXPECT_TRUE(p->Txt_range[c.box]->hasFocus()) << c.from << " " << c.to << " " << c.points;
         EXPECT_EQ(p->Rows().size(), 121u);
     }

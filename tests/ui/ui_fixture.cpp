@@ -11,7 +11,7 @@
 
 #include "tests/support/gas_rows.h"
 
-#include "ui/frm_plot.h"
+#include "plot/frm_plot.h"
 
 namespace velmora::test {
 

@@ -1,5 +1,5 @@
 // The plot module's one entry point, resolved by name by the main window on its first plot.
-#include "ui/frm_plot.h"
+#include "plot/frm_plot.h"
 
 extern "C" Q_DECL_EXPORT velmora::PlotWindow* velmora_plot_window(const velmora::GasTable& table,
                                                                   QWidget* parent) {

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "engine/display_format.h"
+#include "plot/frm_plot.h"
 #include "ui/forms.h"
-#include "ui/frm_plot.h"
 
 namespace velmora {
 

@@ -15,8 +15,8 @@
 #include "engine/messages.h"
 #include "engine/number_text.h"
 #include "engine/sweep.h"
+#include "plot/frm_plot.h"
 #include "ui/forms.h"
-#include "ui/frm_plot.h"
 #include "velmora_version.h"
 
 namespace velmora {

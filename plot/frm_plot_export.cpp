@@ -8,8 +8,8 @@
 
 #include "engine/messages.h"
 #include "files/file_replace.h"
+#include "plot/frm_plot.h"
 #include "ui/forms.h"
-#include "ui/frm_plot.h"
 
 namespace velmora {
 
