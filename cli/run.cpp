@@ -4,8 +4,10 @@
 #include "engine/calculate.h"
 #include "engine/captions.h"
 #include "engine/display_format.h"
+#include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/models.h"
+#include "engine/pressure_range.h"
 #include "engine/sweep.h"
 #include "gasdb/load_db.h"
 #include "report/report.h"
@@ -114,19 +116,27 @@ void Print_report(const CalcRequest& request, const GasTable& t, const Calculati
     for (const QString& line : Report_lines(s, now)) out << line.toStdString() << '\n';
 }
 
-// The pressures where the regime changes, in the unit of the command line.
-void Print_boundaries(const CalcRequest& request, const Calculation& done, std::ostream& out) {
-    for (const RegimeBoundary& b :
-         Boundary_pressures(done.cndt, done.output.result.Rslt_kn, request.Unit_prs))
-        out << Boundary_line(b) << '\n';
+// The pressures where the regime changes, in the unit of the command line; 1 when one of them
+// leaves the range the display format shows, with the window's overflow message.
+int Print_boundaries(const CalcRequest& request, const Calculation& done, std::ostream& out,
+                     std::ostream& err) {
+    std::array<RegimeBoundary, 3> boundaries;
+    try {
+        boundaries = Boundary_pressures(done.cndt, done.output.result.Rslt_kn, request.Unit_prs);
+    } catch (const ArithmeticError& e) {
+        err << msg::kTitleError << ": " << e.what() << '\n';
+        return 1;
+    }
+    for (const RegimeBoundary& b : boundaries) out << Boundary_line(b) << '\n';
+    return 0;
 }
 
 int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream& out,
                 std::ostream& err) {
     const SweepRange range{o.sweep->from, o.sweep->to, o.sweep->count};
-    if (Check_sweep_range(range)) {
-        err << "--sweep needs two positive pressures\n" << kUsage;
-        return 2;
+    if (const auto refused = Check_pressure_range(range)) {
+        err << refused->message.title << ": " << refused->message.text << '\n';
+        return 1;
     }
     const CalcRequest request = Request_of(o, a, b, "", o.positional[0]);
     if (const auto rejected = Sweep_csv(t, request, range, out)) {
@@ -174,9 +184,8 @@ int Run(const Options& o, const std::string& program_dir, const QDateTime& now, 
         err << Rejection_text(outcome.rejection()) << '\n';
         return 1;
     }
-    if (o.boundaries) {
-        Print_boundaries(request, outcome.calculation(), out);
-    } else if (o.report) {
+    if (o.boundaries) return Print_boundaries(request, outcome.calculation(), out, err);
+    if (o.report) {
         Print_report(request, table, outcome.calculation(), now, out);
     } else {
         Print_results(request, outcome.calculation(), out);

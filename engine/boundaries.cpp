@@ -1,6 +1,10 @@
 #include "engine/boundaries.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "engine/display_format.h"
+#include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/models.h"
 
@@ -16,6 +20,9 @@ std::array<RegimeBoundary, 3> Boundary_pressures(double pressure, float kn) {
     // own bound in exact arithmetic.
     for (RegimeBoundary& r : b) {
         r.pressure = pressure * static_cast<double>(kn) / static_cast<double>(r.kn_bound);
+        // The line shows the pressure as a 32-bit number: one that leaves that range has no
+        // text of its own, and would otherwise read "Infinity".
+        if (!std::isfinite(static_cast<float>(r.pressure))) throw ArithmeticError(msg::kOverflow);
     }
     return b;
 }
@@ -43,17 +50,9 @@ std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCond
 }
 
 const char* Regime_word(FlowRegime regime) {
-    switch (regime) {
-        case FlowRegime::Continuum:
-            return "連続流";
-        case FlowRegime::Slip:
-            return "すべり流";
-        case FlowRegime::Transition:
-            return "遷移流";
-        case FlowRegime::FreeMolecular:
-            break;
-    }
-    return "自由分子流";
+    // The word of the main window's regime label, so that the two are spelled alike.
+    const char* caption = Regime_caption(regime);
+    return std::strrchr(caption, ' ') + 1;
 }
 
 std::string Boundary_line(const RegimeBoundary& boundary) {

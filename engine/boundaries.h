@@ -19,7 +19,9 @@ struct RegimeBoundary {
 };
 
 // P_b = P * Kn(P) / Kn_b for the three bounds, in double from the 32-bit Kn, highest pressure
-// first. Kn at P_b itself, rounded to 32 bits, may land on either side of the bound.
+// first. Kn at P_b itself, rounded to 32 bits, may land on either side of the bound. A
+// pressure that is not finite or lies beyond the float range the display format shows throws
+// ArithmeticError with the overflow description.
 std::array<RegimeBoundary, 3> Boundary_pressures(double pressure, float kn);
 
 // The same from a calculated condition, in the pressure unit `Unit_prs` (a unit outside the
@@ -34,11 +36,11 @@ std::array<RegimeBoundary, 3> Boundary_pressures(const CalcCondition& cndt, floa
 std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCondition& cndt,
                                             float path, std::int16_t Unit_prs);
 
-// The regime's own word as the plot labels its band: "連続流", "すべり流", "遷移流",
+// The regime's own word as the plot labels its band: "連続流", "滑り流", "遷移流",
 // "自由分子流".
 const char* Regime_word(FlowRegime regime);
 
-// "連続流/すべり流: 1.2345E-01": the pair of regimes and the pressure in the display format.
+// "連続流/滑り流: 1.2345E-01": the pair of regimes and the pressure in the display format.
 std::string Boundary_line(const RegimeBoundary& boundary);
 
 }  // namespace velmora

@@ -16,8 +16,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kRangeMessage = "a sweep needs two positive pressures and a count from 1";
-
 // A caption without its closing full-width colon.
 std::string Bare(const char* caption) {
     static const std::string colon = "：";
@@ -31,24 +29,12 @@ std::string Column(const char* caption, const char* unit) {
     return ',' + Bare(caption) + '(' + unit + ')';
 }
 
-bool Positive(const NumberText<float>& n) { return n.status == NumberStatus::Ok && n.value > 0; }
-
-}  // namespace
-
-std::optional<Message> Check_sweep_range(const SweepRange& range) {
-    if (Positive(Parse_float(range.from)) && Positive(Parse_float(range.to)) && range.count >= 1)
-        return std::nullopt;
-    return Message{msg::kTitleInput, kRangeMessage, MsgIcon::Error};
-}
-
-namespace {
-
 // Every row of a sweep in order, each the one calculation at its pressure text, given to
 // `row(text, calculation)`; the first rejection ends it.
 template <class Row>
 std::optional<Rejection> Each_row(const GasTable& table, const CalcRequest& fixed,
                                   const SweepRange& range, Row&& row) {
-    if (auto bad = Check_sweep_range(range)) return Rejection{-1, *bad};
+    if (auto bad = Check_pressure_range(range)) return Rejection{-1, bad->message};
     // Float ends, as typed, and their float logarithms; the steps in double.
     const float from = Parse_float(range.from).value;
     const float to = Parse_float(range.to).value;
@@ -60,7 +46,7 @@ std::optional<Rejection> Each_row(const GasTable& table, const CalcRequest& fixe
     bool converted = false;
     char text[kPressureTextMax];
     for (long long i = 0; i < n; ++i) {
-        const double f = n == 1 ? 0.0 : static_cast<double>(i) / static_cast<double>(n - 1);
+        const double f = static_cast<double>(i) / static_cast<double>(n - 1);  // n >= 2
         const double p = std::exp(log_from + f * log_span);
         const std::string_view pressure(text,
                                         static_cast<size_t>(Pressure_text_to(text, p) - text));

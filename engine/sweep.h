@@ -10,26 +10,19 @@
 #include <string_view>
 
 #include "engine/calculate.h"
+#include "engine/pressure_range.h"
 
 namespace velmora {
-
-struct SweepRange {  // pressures as typed, in the unit of the request
-    std::string from, to;
-    long long count = 0;
-};
 
 struct SweepRow {
     std::string pressure_text;  // the row's pressure as the CSV prints it (Pressure_text_to)
     Calculation calculation;
 };
 
-// Nullopt for a usable range: two positive numbers and a count from 1; else the message.
-std::optional<Message> Check_sweep_range(const SweepRange& range);
-
 // Calls `row` for each of `count` pressures spaced evenly in log from `from` to `to` (the
 // temperature and length texts of `fixed` are checked and converted once); stops at the first
-// rejection and returns it, the rows before it delivered. A range Check_sweep_range refuses is
-// a Rejection with box -1 and its message, before any row.
+// rejection and returns it, the rows before it delivered. A range Check_pressure_range refuses
+// is a Rejection with box -1 and its message, before any row.
 std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
                                const SweepRange& range,
                                const std::function<void(const SweepRow&)>& row);

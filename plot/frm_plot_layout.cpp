@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "engine/boundaries.h"
 #include "engine/captions.h"
 #include "engine/conditions.h"
+#include "engine/failure.h"
+#include "engine/messages.h"
 #include "engine/number_text.h"
 #include "engine/sweep.h"
 #include "plot/frm_plot.h"
@@ -162,6 +165,20 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
         forms::Show_msg(outcome.rejection().message);
         return false;
     }
+    // The regime changes are found before anything of the plot changes: a pressure beyond the
+    // display format's range is the overflow message, as for one calculation.
+    std::array<RegimeBoundary, 3> boundaries{};
+    if (request.knudsen_on) {
+        try {
+            boundaries =
+                Boundary_pressures(outcome.calculation().cndt,
+                                   outcome.calculation().output.result.Rslt_kn, request.Unit_prs);
+        } catch (const ArithmeticError& e) {
+            forms::Show_msg(Message{msg::kTitleError, e.what()});
+            return false;
+        }
+    }
+    boundaries_ = boundaries;
     request_ = request;
     calculated_ = outcome.calculation();
     const std::string& name = table_.records[static_cast<size_t>(request.gas_a)].Gas_name;

@@ -65,8 +65,6 @@ void FrmPlot::Show_boundaries() {
         Lbl_boundary->hide();
         return;
     }
-    boundaries_ =
-        Boundary_pressures(calculated_.cndt, calculated_.output.result.Rslt_kn, request_.Unit_prs);
     QString text = U("流れの領域が変わる圧力 (") + Unit_text() + U(")：");
     for (const RegimeBoundary& b : boundaries_)
         text += U("　") + QString::fromStdString(Boundary_line(b));

@@ -1,11 +1,11 @@
-// The plot's points: the range boxes checked as the pressure box is, the sweep, and what the
-// chart is to draw from it.
+// The plot's points: the range boxes checked as velmora-calc checks a sweep, the sweep, and what
+// the chart is to draw from it.
 #include <QCheckBox>
 #include <QLineEdit>
-#include <charconv>
 
 #include "engine/messages.h"
 #include "engine/number_text.h"
+#include "engine/pressure_range.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 #include "ui/forms.h"
@@ -16,7 +16,7 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr long long kFewestPoints = 2;
+// More points than a chart draws at a readable speed; velmora-calc --sweep has no such limit.
 constexpr long long kMostPoints = 10000;
 
 }  // namespace
@@ -31,35 +31,22 @@ bool FrmPlot::Refuse(int box, const char* text, const char* title) {
 }
 
 bool FrmPlot::Cmd_draw_Click() {
-    // Both ends are pressures as the pressure box takes them.
-    for (int box = 0; box < 2; ++box) {
-        CndtInput end;
-        end.text[kBoxPressure] = Txt_range[box]->text().toStdString();
-        end.enabled = {true, false, false};
-        const CndtCheck check = Check_cndt(end, request_.Unit_tmp);
-        if (!check.ok) return Refuse(box, check.message.c_str(), check.title.c_str());
-    }
-    const std::string count_text = Txt_range[2]->text().trimmed().toStdString();
     long long count = 0;
-    const auto parsed =
-        std::from_chars(count_text.data(), count_text.data() + count_text.size(), count);
-    if (Txt_range[2]->text().isEmpty()) return Refuse(2, msg::kEnterValue, msg::kTitleInput);
-    if (count_text.empty() || parsed.ec == std::errc::invalid_argument ||
-        parsed.ptr != count_text.data() + count_text.size())
-        return Refuse(2, msg::kEnterNumber, msg::kTitleInput);
-    if (parsed.ec != std::errc() || count < kFewestPoints || count > kMostPoints)
-        return Refuse(2, msg::kOutOfRange, msg::kTitleInput);
-
+    const auto bad_count = Read_range_count(Txt_range[2]->text().toStdString(), count);
+    // The ends are checked first, in the boxes' order, whatever the count box holds.
     const SweepRange range{Txt_range[0]->text().toStdString(), Txt_range[1]->text().toStdString(),
-                           count};
+                           bad_count ? kFewestRangePoints : count};
+    auto refused = Check_pressure_range(range, kMostPoints);
+    if (!refused) refused = bad_count;
+    if (refused) {
+        return Refuse(refused->box, refused->message.text.c_str(), refused->message.title.c_str());
+    }
     std::vector<SweepRow> rows;
     rows.reserve(static_cast<size_t>(count));
-    const auto refused =
+    const auto rejected =
         Sweep(table_, request_, range, [&rows](const SweepRow& row) { rows.push_back(row); });
-    if (refused) {
-        return Refuse(refused->box == kBoxPressure ? 0 : -1, refused->message.text.c_str(),
-                      refused->message.title.c_str());
-    }
+    if (rejected)
+        return Refuse(-1, rejected->message.text.c_str(), rejected->message.title.c_str());
     rows_ = std::move(rows);
     pressures_.clear();
     for (const SweepRow& row : rows_) pressures_.push_back(Parse_double(row.pressure_text).value);

@@ -87,6 +87,13 @@ TEST_F(Cli, FailuresPrintTheSystemsTitleAndMessage) {
          1,
          "入力エラー: 範囲を越えています。 (温度)\n"},
         {{"1e39", "300"}, 1, "エラー: オーバーフローしました。\n"},
+        {{"\xc0\xb1", "300"}, 1, "入力エラー: 数値を入力してください。 (圧力)\n"},
+        {{"\xe0\x80\xb1", "300"}, 1, "入力エラー: 数値を入力してください。 (圧力)\n"},
+        {{"1",
+          "3\xf0\x80\x80\xb0"
+          "0"},
+         1,
+         "入力エラー: 数値を入力してください。 (温度)\n"},
         {{"--gas", "nodata", "1", "300"},
          1,
          "リードエラー: データベース'gasprop.csv'に分子データが登録されていません。\n"},
@@ -155,9 +162,27 @@ TEST_F(Cli, SweepPrintsOneRowPerPressure) {
     const std::string many = out_.str();
     EXPECT_EQ(std::count(many.begin(), many.end(), '\n'), 100002);
     EXPECT_EQ(many.substr(many.rfind('\n', many.size() - 2) + 1, 5), "1000,");
-    // A pressure out of range stops the table with the input message.
-    EXPECT_EQ(Call({"--sweep", "1:1e7:3", "300"}), 1);
-    EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (圧力)\n");
+}
+
+// The range is checked as the plot checks its boxes, by the same function, before any row.
+TEST_F(Cli, SweepRefusesARangeAsThePlotDoes) {
+    const struct {
+        const char* range;
+        const char* err;
+    } cases[] = {
+        {"1:1e7:3", "入力エラー: 範囲を越えています。 (圧力の上限)\n"},
+        {"0:1:3", "入力エラー: 範囲を越えています。 (圧力の下限)\n"},
+        {"2:2.0:3", "入力エラー: 範囲を越えています。 (圧力の上限)\n"},
+        {"1e40:1:3", "エラー: オーバーフローしました。 (圧力の下限)\n"},
+        {"x:1:3", "入力エラー: 数値を入力してください。 (圧力の下限)\n"},
+        {":1:3", "入力エラー: 値を入力してください。 (圧力の下限)\n"},
+        {"1:10:1", "入力エラー: 範囲を越えています。 (点数)\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Call({"--sweep", c.range, "300"}), 1) << c.range;
+        EXPECT_EQ(err_.str(), c.err) << c.range;
+        EXPECT_EQ(out_.str(), "") << c.range;
+    }
 }
 
 // The pressures where the regime changes, in the unit asked for: worked out apart from the
@@ -167,18 +192,47 @@ TEST_F(Cli, BoundariesPrintThePressuresWhereTheRegimeChanges) {
     ASSERT_EQ(Call({"--unit-pressure", "Torr", "--knudsen", "0.01", "--boundaries", "1", "300"}),
               0);
     EXPECT_EQ(out_.str(),
-              "連続流/すべり流: 4.9794E-01\n"
-              "すべり流/遷移流: 4.9794E-02\n"
+              "連続流/滑り流: 4.9794E-01\n"
+              "滑り流/遷移流: 4.9794E-02\n"
               "遷移流/自由分子流: 4.9794E-04\n");
     // From another pressure of the same gas and temperature: the same boundaries.
     ASSERT_EQ(Call({"--unit-pressure", "atm", "--knudsen", "0.01", "--boundaries", "2", "300"}), 0);
     EXPECT_EQ(out_.str(),
-              "連続流/すべり流: 6.5519E-04\n"
-              "すべり流/遷移流: 6.5519E-05\n"
+              "連続流/滑り流: 6.5519E-04\n"
+              "滑り流/遷移流: 6.5519E-05\n"
               "遷移流/自由分子流: 6.5519E-07\n");
     // The conditions are checked as for one calculation.
     EXPECT_EQ(Call({"--knudsen", "0", "--boundaries", "1", "300"}), 1);
     EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (代表寸法)\n");
+}
+
+// A gas whose boundary pressures leave the range the display format shows: the window's
+// overflow message and exit 1, nothing on the standard output.
+TEST_F(Cli, BoundariesBeyondTheDisplayedRangeAreAnOverflow) {
+    Write("huge.csv",
+          "気体,分子量,σ,ε/k,T0,μ0,d\r\n"
+          "huge,28.0,0,0,273.15,1e30,0\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--knudsen", "1e-9", "--boundaries", "1e6", "300"}, 1, ""},
+        {{"--unit-pressure", "Torr", "--knudsen", "1e-7", "--boundaries", "1e5", "300"}, 1, ""},
+        {{"--unit-pressure", "atm", "--knudsen", "1e-9", "--boundaries", "1e3", "300"}, 1, ""},
+        {{"--unit-pressure", "Torr", "--knudsen", "1e-6", "--boundaries", "1e4", "300"},
+         0,
+         "連続流/滑り流: 2.9405E+38\n滑り流/遷移流: 2.9405E+37\n"
+         "遷移流/自由分子流: 2.9405E+35\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--db", Path("huge.csv")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Call(args), c.code) << c.args[c.args.size() - 2];
+        EXPECT_EQ(err_.str(), c.code == 1 ? "エラー: オーバーフローしました。\n" : "");
+        EXPECT_EQ(out_.str(), c.out);
+    }
 }
 
 TEST(CliArgs, BoundariesNeedTheLengthAndStandAlone) {

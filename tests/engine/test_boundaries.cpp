@@ -4,6 +4,7 @@
 
 #include "engine/boundaries.h"
 #include "engine/conditions.h"
+#include "engine/failure.h"
 #include "engine/kinetics.h"
 
 using namespace velmora;
@@ -100,8 +101,8 @@ TEST(BoundaryPressures, SeparateTheRegimesTheCalculationFinds) {
 
 TEST(BoundaryPressures, LinesNameThePairAndShowThePressure) {
     const auto b = Boundary_pressures(1.0, 4.9794e-3f);
-    EXPECT_EQ(Boundary_line(b[0]), "連続流/すべり流: 4.9794E-01");
-    EXPECT_EQ(Boundary_line(b[1]), "すべり流/遷移流: 4.9794E-02");
+    EXPECT_EQ(Boundary_line(b[0]), "連続流/滑り流: 4.9794E-01");
+    EXPECT_EQ(Boundary_line(b[1]), "滑り流/遷移流: 4.9794E-02");
     EXPECT_EQ(Boundary_line(b[2]), "遷移流/自由分子流: 4.9794E-04");
     EXPECT_GT(b[0].pressure, b[1].pressure);
     EXPECT_GT(b[1].pressure, b[2].pressure);
@@ -154,4 +155,82 @@ TEST(DiluteLimitPressure, IsAbsentWithoutADiameterOrAUnit) {
     GasTable lj = One_gas(28.0134, 3.667f, 99.8f);
     EXPECT_FALSE(Dilute_limit_pressure(lj.records[0], at, 5e-5f, 3).has_value());
     EXPECT_TRUE(Dilute_limit_pressure(lj.records[0], at, 5e-5f, 1).has_value());
+}
+
+// A boundary pressure is shown as a 32-bit number: one beyond what that shows, or one that is
+// no number at all, is the overflow failure; up to the largest float the lines are written.
+TEST(BoundaryPressures, BeyondTheDisplayedRangeIsTheOverflowFailure) {
+    constexpr double kFloatMax = 3.4028234663852886e38;
+    constexpr double kHalfway = 3.4028235677973366e38;  // above it a double rounds to inf
+    struct Case {
+        const char* what;
+        double highest;  // the wanted P_b of the 0.01 bound, the highest of the three
+        float kn;
+        bool overflow;
+    };
+    const Case cases[] = {
+        {"an ordinary pressure", 1.0, 0.5f, false},
+        {"the largest float", kFloatMax, 1.0f, false},
+        {"just below halfway to the next power of two", kHalfway * (1 - 0x1p-40), 1.0f, false},
+        {"just above halfway", kHalfway * (1 + 0x1p-40), 1.0f, true},
+        {"a finite double far beyond", 1e60, 2.0f, true},
+        {"an infinite pressure", HUGE_VAL, 1.0f, true},
+        {"not a number", std::nan(""), 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        // Given the pressure whose boundary of 0.01 is the wanted one.
+        const double pressure = c.highest / static_cast<double>(c.kn) * static_cast<double>(0.01f);
+        if (c.overflow) {
+            try {
+                Boundary_pressures(pressure, c.kn);
+                ADD_FAILURE() << c.what << ": no failure";
+            } catch (const ArithmeticError& e) {
+                EXPECT_STREQ(e.what(), "オーバーフローしました。") << c.what;
+            }
+        } else {
+            const auto b = Boundary_pressures(pressure, c.kn);
+            EXPECT_NE(Boundary_line(b[0]).find("E+"), std::string::npos) << c.what;
+            EXPECT_EQ(Boundary_line(b[0]).find("Infinity"), std::string::npos) << c.what;
+        }
+    }
+    EXPECT_EQ(Boundary_line(Boundary_pressures(kFloatMax * static_cast<double>(0.01f), 1.0f)[0]),
+              "連続流/滑り流: 3.4028E+38");
+}
+
+// The same through a calculation: a gas whose reference viscosity is huge, at a pressure and
+// a length that give a Knudsen number still within the float range.
+TEST(BoundaryPressures, ACalculatedConditionBeyondTheRangeFails) {
+    GasTable t;
+    GasRecord& g = t.records[t.Gas_count++];
+    g.Gas_name = "huge";
+    g.Mol_wt = MolarMass::Of_number(28.0);
+    g.Ref_tmp = 273.15f;
+    g.Ref_vis = 1e30f;
+    struct Case {
+        float pressure;  // in the unit
+        int unit;
+        float L;
+        bool overflow;
+    };
+    const Case cases[] = {
+        {1e6f, 0, 1e-9f, true},   // 3.9e43 Pa
+        {1e5f, 1, 1e-7f, true},   // 2.9e39 Torr
+        {1e3f, 2, 1e-9f, true},   // 3.9e38 atm, just beyond the largest float
+        {1e4f, 1, 1e-6f, false},  // 2.9e38 Torr, just within
+        {1.0f, 0, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        const CalcCondition cndt = Condition(c.pressure, c.unit, 300.0f, c.L);
+        const auto r = Calc_rslt(t, 0, 0, cndt, true, false);
+        ASSERT_TRUE(r.ok()) << c.pressure;
+        const float kn = r.value().result.Rslt_kn;
+        if (c.overflow) {
+            EXPECT_THROW(Boundary_pressures(cndt, kn, static_cast<std::int16_t>(c.unit)),
+                         ArithmeticError)
+                << c.pressure;
+        } else {
+            EXPECT_NO_THROW(Boundary_pressures(cndt, kn, static_cast<std::int16_t>(c.unit)))
+                << c.pressure;
+        }
+    }
 }

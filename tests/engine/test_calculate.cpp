@@ -101,22 +101,22 @@ TEST(Sweep, EveryRowIsTheCalculationAtItsPressureText) {
               "クヌーセン数(-),流れの領域");
 }
 
-TEST(Sweep, StopsAtTheRejectionCalculateGivesForThatRow) {
-    // A pressure out of range wins over a later box, as in the window.
+TEST(Sweep, RefusesTheRangeFirstThenTheFixedBoxesBeforeAnyRow) {
     int rows = 0;
     const auto count = [&](const SweepRow&) { ++rows; };
+    // The range's own check, before the fixed boxes: its message names the end.
     auto r = Sweep(Table(), Request("", "x"), {"1e5", "1e7", 3}, count);
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->box, kBoxTemperature);
-    EXPECT_EQ(rows, 0);
-    r = Sweep(Table(), Request("", "300"), {"1e5", "1e7", 3}, count);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->box, kBoxPressure);
-    EXPECT_EQ(r->message.text, msg::kOutOfRange);
-    EXPECT_EQ(rows, 2);
-    r = Sweep(Table(), Request("", "x"), {"0", "1", 3}, count);
-    ASSERT_TRUE(r);
     EXPECT_EQ(r->box, -1);
+    EXPECT_EQ(r->message.title, msg::kTitleInput);
+    EXPECT_EQ(r->message.text, "範囲を越えています。 (圧力の上限)");
+    EXPECT_EQ(rows, 0);
+    // A usable range: the temperature box is rejected as Calculate rejects it.
+    r = Sweep(Table(), Request("", "x"), {"1e3", "1e5", 3}, count);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->box, kBoxTemperature);
+    EXPECT_EQ(r->message.text, msg::kEnterNumber);
+    EXPECT_EQ(rows, 0);
 }
 
 // The streamed CSV is the header and Sweep_csv_row of every row Sweep delivers, across a
@@ -131,10 +131,10 @@ TEST(Sweep, CsvStreamIsTheRowsOfTheSweep) {
     every.viscosity_on = every.diffusion_on = true;
     const Case cases[] = {
         {every, {"1e-6", "1e4", 3000}},           // many buffers' worth
-        {Request("", "300"), {"1e3", "1e7", 9}},  // rejected mid-sweep, past 1e6
-        {Request("", "300"), {"1e7", "1e3", 9}},  // rejected at the first row
+        {Request("", "300"), {"1e3", "1e7", 9}},  // a range refused before its first row
+        {Request("", "300"), {"5", "5", 9}},      // equal ends refused
         {Request("", "x"), {"1e-3", "1e3", 9}},   // a fixed box rejected
-        {Request("", "300"), {"5", "5", 1}},      // one row
+        {Request("", "300"), {"5", "50", 2}},     // the fewest rows
     };
     for (const Case& c : cases) {
         std::string expected;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,8 +121,8 @@ TEST_F(Plot, ShowsTheBoundaryPressures) {
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(p->Boundaries()[k].pressure / expected[k], 1.0, 1e-4);
     EXPECT_TRUE(p->Lbl_boundary->isVisible());
     EXPECT_EQ(p->Lbl_boundary->text(),
-              QString::fromUtf8("流れの領域が変わる圧力 (Torr)：　連続流/すべり流: 4.9794E-01　"
-                                "すべり流/遷移流: 4.9794E-02　遷移流/自由分子流: 4.9794E-04"));
+              QString::fromUtf8("流れの領域が変わる圧力 (Torr)：　連続流/滑り流: 4.9794E-01　"
+                                "滑り流/遷移流: 4.9794E-02　遷移流/自由分子流: 4.9794E-04"));
 }
 
 TEST_F(Plot, ThePointerReadsTheDrawnPointUnderIt) {
@@ -160,22 +161,67 @@ TEST_F(Plot, ARangeOutsideThePressureBoxGetsTheRangeMessageInsteadOfAPlot) {
     ASSERT_NE(p, nullptr);
     const QByteArray before = Saved_data(*p, "before.csv");
     struct Case {
-        const char *from, *to, *points, *message;
+        const char *from, *to, *points, *title, *message;
         int box;
     };
+    const char* const in = msg::kTitleInput;
     const Case cases[] = {
-        {"1e-7", "1", "10", msg::kOutOfRange, 0}, {"1e-3", "2e6", "10", msg::kOutOfRange, 1},
-        {"", "1", "10", msg::kEnterValue, 0},     {"1e-3", "abc", "10", msg::kEnterNumber, 1},
-        {"1e-3", "1", "1", msg::kOutOfRange, 2},  {"1e-3", "1", "1.5", msg::kEnterNumber, 2},
-        {"1e-3", "1", "", msg::kEnterValue, 2},   {"1e-3", "1", "10001", msg::kOutOfRange, 2},
+        {"1e-7", "1", "10", in, "範囲を越えています。 (圧力の下限)", 0},
+        {"1e-3", "2e6", "10", in, "範囲を越えています。 (圧力の上限)", 1},
+        {"", "1", "10", in, "値を入力してください。 (圧力の下限)", 0},
+        {"1e-3", "abc", "10", in, "数値を入力してください。 (圧力の上限)", 1},
+        {"1e39", "1", "10", msg::kTitleError, "オーバーフローしました。 (圧力の下限)", 0},
+        {"0.01", "1e-2", "10", in, "範囲を越えています。 (圧力の上限)", 1},  // equal ends
+        {"1e-3", "1", "1", in, "範囲を越えています。 (点数)", 2},
+        {"1e-3", "1", "1.5", in, "数値を入力してください。 (点数)", 2},
+        {"1e-3", "1", "", in, "値を入力してください。 (点数)", 2},
+        {"1e-3", "1", "10001", in, "範囲を越えています。 (点数)", 2},
+        {"x", "1", "", in, "数値を入力してください。 (圧力の下限)", 0},  // the ends first
     };
     for (const Case& c : cases) {
         Type_range(*p, c.from, c.to, c.points);
-        Expect_message(c.message, msg::kTitleInput, MsgIcon::Error);
+        Expect_message(c.message, c.title, MsgIcon::Error);
         EXPECT_TRUE(p->Txt_range[c.box]->hasFocus()) << c.from << " " << c.to << " " << c.points;
         EXPECT_EQ(p->Rows().size(), 121u);
     }
     EXPECT_EQ(Saved_data(*p, "after.csv"), before);
+}
+
+// A gas whose regime changes lie beyond what the display format shows: the plot says so with
+// the overflow message, as velmora-calc does, and neither opens nor changes.
+TEST_F(Plot, BoundaryPressuresBeyondTheDisplayedRangeAreAnOverflow) {
+    Write_db(
+        "気体,分子量,σ,ε/k,T0,μ0,d\r\nN2,28.0,3.8,70.0,0,0,0\r\n"
+        "huge,28.0,0,0,273.15,1e30,0\r\n");
+    Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\n");
+    FrmMain& w = Start();
+    auto calculate = [&w](int gas, const char* pressure, const char* length) {
+        Cmb_gas(w, 0)->setCurrentIndex(gas);
+        w.Cmb_gas_Click(0);
+        for (int box : {kBoxPressure, kBoxTemperature, kBoxLength}) Txt_cndt(w, box)->clear();
+        QTest::keyClicks(Txt_cndt(w, kBoxPressure), pressure);
+        QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
+        QTest::keyClicks(Txt_cndt(w, kBoxLength), length);
+        QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+    };
+    calculate(1, "1e6", "1e-9");
+    ASSERT_TRUE(Menu_item(w, "mcalc_graph")->isEnabled());
+    QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+    Expect_message(msg::kOverflow, msg::kTitleError, MsgIcon::Error);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.Plot(), nullptr);
+
+    // An open plot keeps what it showed when a later calculation's boundaries overflow.
+    calculate(0, "1", "0.01");
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    const QString shown = p->Lbl_boundary->text();
+    calculate(1, "1e6", "1e-9");
+    Expect_message(msg::kOverflow, msg::kTitleError, MsgIcon::Error);
+    EXPECT_EQ(w.Plot(), p);
+    EXPECT_EQ(p->Lbl_boundary->text(), shown);
+    EXPECT_EQ(p->Lbl_boundary->text().indexOf(QLatin1String("Infinity")), -1);
+    EXPECT_TRUE(No_messages());
 }
 
 TEST_F(Plot, TheCommandDoesNothingBeforeACalculationAfterClearingOrUnderTheLock) {
