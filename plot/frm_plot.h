@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QString>
@@ -26,6 +27,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace velmora {
+
+class PlotChart;
 
 class FrmPlot : public PlotWindow {
     Q_OBJECT
@@ -60,6 +63,11 @@ class FrmPlot : public PlotWindow {
     QPoint View_position(double pressure, double path) const;
     const std::vector<SweepRow>& Rows() const { return rows_; }
     const std::array<RegimeBoundary, 3>& Boundaries() const { return boundaries_; }
+    // The picture as the export writes it: SVG when `svg`, else PNG (the chart view's pixels).
+    QByteArray Picture_bytes(bool svg) const;
+    // The conditions the picture shows, as its title line reads them.
+    QString Title_text() const;
+    const PlotChart& Drawing() const { return *drawing_; }
 
     std::array<QLineEdit*, 3> Txt_range{};  // from, to, points
     std::array<QCheckBox*, 2> Chk_curve{};  // mean free time, collision frequency
@@ -81,8 +89,6 @@ class FrmPlot : public PlotWindow {
     QString Unit_text() const;
     // Series (frm_plot_series.cpp).
     void Draw();
-    void Add_bands(double y_low, double y_high);
-    void Place_labels();
     // Range (frm_plot_range.cpp).
     bool Refuse(int box, const char* text, const char* title);
     bool Draw_range();
@@ -102,14 +108,8 @@ class FrmPlot : public PlotWindow {
     std::vector<double> pressures_;  // their pressures as numbers
     std::array<RegimeBoundary, 3> boundaries_{};
     QChart* chart_ = nullptr;
-    QLineSeries* path_series_ = nullptr;  // the mean free path, which every tag is placed by
-    // Texts drawn on the plot area, placed again whenever it changes.
-    struct Tag {
-        QGraphicsSimpleTextItem* item;
-        double pressure, path;  // the anchor, in the values of the mean free path's axes
-        bool centred_below;     // a band's label; else a mark's value, rising along it
-    };
-    std::vector<Tag> tags_;
+    QLineSeries* path_series_ = nullptr;  // the mean free path, which every position is read by
+    std::unique_ptr<PlotChart> drawing_;
     int cursor_ = -1;
     QGraphicsEllipseItem* cursor_mark_ = nullptr;
     QGraphicsSimpleTextItem* outside_mark_ = nullptr;  // toward a calculated point off the range
