@@ -43,6 +43,12 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop entry does not validate"
 fi
 
+# The completion offers the gas names of the installed database after --gas.
+words=$(bash -c 'source "$1"; COMP_WORDS=("$2" --gas N); COMP_CWORD=2; _velmora_calc
+  printf "%s\n" "${COMPREPLY[@]}"' _ "$home/.local/share/bash-completion/completions/velmora-calc" \
+  "$home/.local/bin/velmora-calc")
+grep -qx N2 <<<"$words" || fail "completion of --gas: $words"
+
 # The program folder is found through a link: the calculator reads the database beside it.
 ln -s "$dir/velmora-calc" "$home/calc-link"
 "$home/calc-link" --list | grep -q $'^1\tN2\t' || fail "velmora-calc through a link"
@@ -73,7 +79,7 @@ grep -q UnitPressure=1 "$dir/qtr.ini" || fail "install touched qtr.ini"
 for f in "$dir/velmora" "$dir/velmora-calc" "$dir/velmora_plot.so" "$dir/qtrhelp.htm" \
   "$home/.local/bin/velmora" "$home/.local/bin/velmora-calc" \
   "$home/.local/share/man/man1/velmora.1" "$home/.local/share/man/man1/velmora-calc.1" \
-  "$entry" "$icon"; do
+  "$home/.local/share/bash-completion/completions/velmora-calc" "$entry" "$icon"; do
   [ ! -e "$f" ] || fail "uninstall left $f"
 done
 [ -f "$dir/gasprop.csv" ] && [ -f "$dir/qtr.ini" ] || fail "uninstall removed the user's files"
