@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QString>
@@ -19,12 +20,13 @@ class QChart;
 class QLineSeries;
 class QChartView;
 class QCheckBox;
-class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace velmora {
+
+class PlotChart;
 
 class FrmPlot : public PlotWindow {
     Q_OBJECT
@@ -51,6 +53,11 @@ class FrmPlot : public PlotWindow {
     QPoint View_position(double pressure, double path) const;
     const std::vector<SweepRow>& Rows() const { return rows_; }
     const std::array<RegimeBoundary, 3>& Boundaries() const { return boundaries_; }
+    // The picture as the export writes it: SVG when `svg`, else PNG (the chart view's pixels).
+    QByteArray Picture_bytes(bool svg) const;
+    // The conditions the picture shows, as its title line reads them.
+    QString Title_text() const;
+    const PlotChart& Drawing() const { return *drawing_; }
 
     std::array<QLineEdit*, 3> Txt_range{};  // from, to, points
     std::array<QCheckBox*, 2> Chk_curve{};  // mean free time, collision frequency
@@ -71,8 +78,6 @@ class FrmPlot : public PlotWindow {
     QString Unit_text() const;
     // Series (frm_plot_series.cpp).
     void Draw();
-    void Add_bands(double y_low, double y_high);
-    void Place_labels();
     bool Refuse(int box, const char* text, const char* title);
     // Read-out (frm_plot_readout.cpp).
     void Show_boundaries();
@@ -84,14 +89,8 @@ class FrmPlot : public PlotWindow {
     std::vector<double> pressures_;  // their pressures as numbers
     std::array<RegimeBoundary, 3> boundaries_{};
     QChart* chart_ = nullptr;
-    QLineSeries* path_series_ = nullptr;  // the mean free path, which every tag is placed by
-    // Texts drawn on the plot area, placed again whenever it changes.
-    struct Tag {
-        QGraphicsSimpleTextItem* item;
-        double pressure, path;  // the anchor, in the values of the mean free path's axes
-        bool centred_below;     // a band's label; else a mark's value, rising along it
-    };
-    std::vector<Tag> tags_;
+    QLineSeries* path_series_ = nullptr;  // the mean free path, which every position is read by
+    std::unique_ptr<PlotChart> drawing_;
     QString last_picture_path_;
     QString last_data_path_;
 };

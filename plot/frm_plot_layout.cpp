@@ -10,12 +10,14 @@
 #include <algorithm>
 
 #include "engine/boundaries.h"
+#include "engine/captions.h"
 #include "engine/conditions.h"
 #include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
 #include "engine/sweep.h"
 #include "plot/frm_plot.h"
+#include "plot/plot_chart.h"
 #include "ui/forms.h"
 #include "velmora_version.h"
 
@@ -113,9 +115,7 @@ void FrmPlot::Build_controls() {
     page->addLayout(curves);
 
     chart_ = new QChart;
-    chart_->setAnimationOptions(QChart::NoAnimation);
-    chart_->legend()->setFont(forms::Form_font());
-    chart_->legend()->setAlignment(Qt::AlignBottom);
+    drawing_ = std::make_unique<PlotChart>(chart_, forms::Form_font());
     Chart_view = new QChartView(chart_, this);
     Chart_view->setObjectName(QStringLiteral("Chart_view"));
     Chart_view->setRenderHint(QPainter::Antialiasing);
@@ -124,7 +124,7 @@ void FrmPlot::Build_controls() {
     Chart_view->viewport()->setMouseTracking(true);
     Chart_view->viewport()->installEventFilter(this);
     page->addWidget(Chart_view, 1);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { Place_labels(); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { drawing_->Place(); });
     forms::Show_focus_always(this);
 
     Lbl_readout = label("Lbl_readout", U("圧力 -"));
@@ -138,6 +138,25 @@ void FrmPlot::Build_controls() {
 QString FrmPlot::Unit_text() const {
     const int u = request_.Unit_prs;
     return u >= 0 && u < static_cast<int>(Prs_unit_label.size()) ? U(Prs_unit_label[u]) : QString();
+}
+
+QString FrmPlot::Title_text() const {
+    auto name = [this](std::int16_t gas) {
+        return QString::fromStdString(table_.records[static_cast<size_t>(gas)].Gas_name);
+    };
+    auto typed = [this](int box) {
+        return QString::fromStdString(request_.input.text[box]).trimmed();
+    };
+    const QString gap = U("　");
+    QString text = U(caption::kGasA) + name(request_.gas_a);
+    if (request_.diffusion_on) text += gap + U(caption::kGasB) + name(request_.gas_b);
+    const int t = request_.Unit_tmp;
+    const QString t_unit =
+        t >= 0 && t < static_cast<int>(Tmp_unit_label.size()) ? U(Tmp_unit_label[t]) : QString();
+    text += gap + U(caption::kTemperature) + typed(kBoxTemperature) + QLatin1Char(' ') + t_unit;
+    if (request_.knudsen_on)
+        text += gap + U(caption::kLength) + typed(kBoxLength) + QStringLiteral(" m");
+    return text;
 }
 
 bool FrmPlot::Show_calculation(const CalcRequest& request) {
