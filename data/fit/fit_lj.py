@@ -78,10 +78,6 @@ def deviations(molar_mass, sigma, epsk, points):
     return [mu_lj(molar_mass, sigma, epsk, t) / mu - 1.0 for t, mu in points]
 
 
-def largest(devs):
-    return max(devs, key=abs)
-
-
 def summary(molar_mass, sigma, epsk, points, key):
     """The deviation at 300 K, the largest over the room rows and the largest over the range,
     each as (signed deviation, temperature)."""
