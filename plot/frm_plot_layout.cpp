@@ -128,6 +128,9 @@ void FrmPlot::Build_controls() {
     Chart_view = new QChartView(chart_, this);
     Chart_view->setObjectName(QStringLiteral("Chart_view"));
     Chart_view->setRenderHint(QPainter::Antialiasing);
+    // One rectangle around what changed: the exposed region of many small ones would clip every
+    // fill span by span.
+    Chart_view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     Chart_view->setMinimumSize(900, 540);
     Chart_view->setMouseTracking(true);
     Chart_view->viewport()->setMouseTracking(true);

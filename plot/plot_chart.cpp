@@ -8,6 +8,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLinearGradient>
 #include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QToolTip>
@@ -47,9 +48,14 @@ QLogValueAxis* Log_axis(const QString& title, const QFont& font) {
 // of a horizontal axis to stand apart.
 void Set_range(QLogValueAxis* axis, double lo, double hi, bool horizontal = false) {
     const bool wide = horizontal && std::log10(hi / lo) > 8.0;
-    axis->setBase(wide ? 100.0 : 10.0);
-    axis->setMinorTickCount(wide ? 1 : -1);  // the decade between labels, or the nine of one
-    axis->setRange(lo * (1 - kEdge), hi * (1 + kEdge));
+    // Each setting lays the axis and its grid out anew, even to the same value: only a change
+    // is set.
+    const double base = wide ? 100.0 : 10.0;
+    const int minor = wide ? 1 : -1;  // the decade between labels, or the nine of one
+    if (axis->base() != base) axis->setBase(base);
+    if (axis->minorTickCount() != minor) axis->setMinorTickCount(minor);
+    const double from = lo * (1 - kEdge), to = hi * (1 + kEdge);
+    if (axis->min() != from || axis->max() != to) axis->setRange(from, to);
 }
 
 // Band colours, light enough that the curves stay readable over them.
@@ -67,6 +73,14 @@ QColor Band_colour(int band) {
             break;
     }
     return QColor(100, 100, 100, 38);  // the model's edge, over whichever band lies there
+}
+
+// A band's colour as it shows over the white plot area, to paint opaque.
+QColor Over(const QColor& top, const QColor& under = Qt::white) {
+    const double a = top.alphaF();
+    auto mix = [a](int t, int u) { return static_cast<int>(std::lround(a * t + (1 - a) * u)); };
+    return QColor(mix(top.red(), under.red()), mix(top.green(), under.green()),
+                  mix(top.blue(), under.blue()));
 }
 
 void Replace(QLineSeries* s, const std::vector<double>& x, const std::vector<double>& y) {
@@ -167,6 +181,8 @@ PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(fo
     calculated_->setBorderColor(QColor(255, 255, 255));
     attach(calculated_, y_);
 
+    chart_->setPlotAreaBackgroundVisible(true);
+    chart_->setPlotAreaBackgroundPen(Qt::NoPen);
     title_ = new QGraphicsSimpleTextItem(chart_);
     title_->setFont(bold);
     title_->setZValue(10);
@@ -183,7 +199,10 @@ PlotChart::Band PlotChart::Make_band(const QString& word, const QColor& colour) 
     band.lower = new QLineSeries(band.area);
     band.area->setUpperSeries(band.upper);
     band.area->setLowerSeries(band.lower);
-    band.area->setBrush(colour);
+    // The bands are painted as the plot area's background, under the grid, opaque: an area
+    // series only answers the pointer with the band's word.
+    (void)colour;
+    band.area->setBrush(Qt::NoBrush);
     band.area->setPen(Qt::NoPen);
     QObject::connect(band.area, &QAreaSeries::hovered, band.area,
                      [word](const QPointF&, bool inside) {
@@ -240,6 +259,29 @@ void PlotChart::Show(const PlotContent& c) {
                  y_lo, y_hi);
         bands_[i].to = std::min(bounds[i][1], hi);
     }
+    // The colours from the lowest pressure up, as fractions of the axis: each band where it
+    // lies, the model's edge over whatever lies under it.
+    const double x_min = x_->min(), x_span = std::log(x_->max() / x_min);
+    auto fraction = [&](double p) { return std::clamp(std::log(p / x_min) / x_span, 0.0, 1.0); };
+    stops_.clear();
+    auto paint = [&](double from, double to, const QColor& colour) {
+        if (!(from < to)) return;
+        stops_.push_back({fraction(from), colour});
+        stops_.push_back({fraction(to), colour});
+    };
+    const QColor edge_colour = Band_colour(4);
+    auto segment = [&](double from, double to, const QColor& under) {
+        paint(from, std::min(to, edge), Over(under));
+        paint(std::max(from, edge), to, Over(edge_colour, Over(under)));
+    };
+    if (c.knudsen) {
+        segment(lo, std::min(b[2].pressure, hi), Band_colour(3));
+        segment(std::max(b[2].pressure, lo), std::min(b[1].pressure, hi), Band_colour(2));
+        segment(std::max(b[1].pressure, lo), std::min(b[0].pressure, hi), Band_colour(1));
+        segment(std::max(b[0].pressure, lo), hi, Band_colour(0));
+    } else {
+        segment(lo, hi, Qt::white);
+    }
     for (int i = 0; i < 3; ++i) {
         const double p = c.boundaries[i].pressure;
         const bool on = c.knudsen && p >= lo && p <= hi;
@@ -272,12 +314,22 @@ void PlotChart::Show(const PlotContent& c) {
         const bool band = s->type() == QAbstractSeries::SeriesTypeArea && s != bands_[4].area;
         const bool mark = s->type() == QAbstractSeries::SeriesTypeLine && s->name().isEmpty();
         m->setVisible(s->isVisible() && !band && !mark);
+        if (s == bands_[4].area) m->setBrush(Over(edge_colour));
     }
     Place();
 }
 
 void PlotChart::Place() {
     const QRectF area = chart_->plotArea();
+    QLinearGradient bands(area.left(), 0, area.right(), 0);
+    bands.setColorAt(0, Qt::white);
+    bands.setColorAt(1, Qt::white);
+    for (size_t i = 0; i < stops_.size(); ++i) {
+        // A hair inside each end of a colour, so that each boundary is a sharp edge.
+        const double at = stops_[i].first + (i % 2 == 0 ? 1e-7 : -1e-7);
+        bands.setColorAt(std::clamp(at, 0.0, 1.0), stops_[i].second);
+    }
+    chart_->setPlotAreaBackgroundBrush(bands);
     const QRectF whole = chart_->rect();
     const QRectF t = title_->boundingRect();
     title_->setPos(whole.center().x() - t.width() / 2, kGap);

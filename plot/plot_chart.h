@@ -5,11 +5,13 @@
 // new drawing replaces points and ranges in place.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPointF>
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/boundaries.h"
@@ -81,6 +83,9 @@ class PlotChart {
     QScatterSeries* calculated_ = nullptr;
     QGraphicsSimpleTextItem* title_ = nullptr;
     double y_high_ = 1.0;
+    // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
+    // pressure axis.
+    std::vector<std::pair<double, QColor>> stops_;
 };
 
 }  // namespace velmora
