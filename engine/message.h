@@ -4,7 +4,7 @@
 #include <string>
 
 namespace velmora {
-enum class MsgIcon { Error, Warning, Information };  // moves here from settings/message.h
+enum class MsgIcon { Error, Warning, Information };
 struct Message {
     std::string title;  // UTF-8, e.g. "入力エラー"
     std::string text;   // UTF-8

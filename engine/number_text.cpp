@@ -11,14 +11,17 @@ namespace velmora {
 
 namespace {
 
-// Decodes one UTF-8 code point at s[i]; returns it and advances i. Malformed bytes give -1.
+// Decodes one UTF-8 code point at s[i]; returns it and advances i. Malformed bytes give -1:
+// a stray continuation byte, a lead byte that no code point starts with, a sequence cut short,
+// a longer form than the code point needs (C0 B1 is not "1"), a surrogate, or a code point
+// beyond U+10FFFF.
 long Next_code_point(std::string_view s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
         ++i;
         return b0;
     }
-    int len = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
+    const int len = b0 >= 0xF8 ? 0 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
     if (len == 0 || i + len > s.size()) {
         ++i;
         return -1;
@@ -31,6 +34,12 @@ long Next_code_point(std::string_view s, size_t& i) {
             return -1;
         }
         cp = (cp << 6) | (b & 0x3F);
+    }
+    // The smallest code point each length may carry.
+    static constexpr long kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++i;
+        return -1;
     }
     i += len;
     return cp;

@@ -3,8 +3,9 @@
 // to binary so that a "\n" stays one byte, as on Linux.
 #include <fcntl.h>
 #include <io.h>
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <QDir>
 #include <QFileInfo>

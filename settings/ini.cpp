@@ -21,8 +21,8 @@ const QString kSection = QString::fromLatin1(kIniSection);
 QString Key(int i) { return QString::fromLatin1(kIniKeys[i]); }
 
 // Reads key `i` into its setting or onto the window; false on a failure that stops reading.
-bool Read_key(int i, const QByteArray& file, Settings& settings, WindowPosition& window) {
-    const QString text = Cut_null(Profile_value_of(file, kSection, Key(i)));
+bool Read_key(int i, const QString& value, Settings& settings, WindowPosition& window) {
+    const QString text = Cut_null(value);
     const NumberText<double> number = Leading_number(text.toStdString());
     if (number.status == NumberStatus::Overflow) return false;
     if (i < kSettingKeys) {
@@ -52,10 +52,13 @@ Message Error_message(std::string text) { return Message{msg::kTitleError, std::
 void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& window) {
     // A rewrite of the file killed in the middle may have left its new file beside it.
     Remove_stale_replacements(ini_path);
-    // One reading serves all nine keys: nothing else writes the file while the program starts.
-    const QByteArray file = Profile_file(ini_path);
+    // One reading and one pass serve all nine keys: nothing else writes the file while the
+    // program starts.
+    QStringList keys;
+    for (int i = 0; i < static_cast<int>(kIniKeys.size()); ++i) keys.append(Key(i));
+    const std::vector<QString> values = Profile_values_of(Profile_file(ini_path), kSection, keys);
     for (int i = 0; i < static_cast<int>(kIniKeys.size()); ++i) {
-        if (!Read_key(i, file, settings, window)) {
+        if (!Read_key(i, values[static_cast<size_t>(i)], settings, window)) {
             window.Move_left_twips(kFallbackEdge);
             window.Move_top_twips(kFallbackEdge);
             return;
@@ -86,15 +89,6 @@ std::optional<Message> Write_ini(const Settings& settings, const QString& ini_pa
         return Error_message(e.what());
     }
     return std::nullopt;
-}
-
-void Write_ini(const Settings& settings, const QString& ini_path, const WindowPosition& window,
-               const MessageFn& show_msg) {
-    const std::optional<Message> message = Write_ini(settings, ini_path, window);
-    if (message && show_msg) {
-        show_msg(QString::fromStdString(message->text), QString::fromStdString(message->title),
-                 message->icon);
-    }
 }
 
 }  // namespace velmora

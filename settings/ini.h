@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "settings/message.h"
+#include "engine/message.h"
 #include "settings/settings.h"
 #include "settings/window_position.h"
 
@@ -22,8 +22,4 @@ void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& windo
 // be written is left as it was without a word; any other failure is the message to show.
 std::optional<Message> Write_ini(const Settings& settings, const QString& ini_path,
                                  const WindowPosition& window);
-// The same, the message handed to `show_msg`, for callers of the callback shape.
-void Write_ini(const Settings& settings, const QString& ini_path, const WindowPosition& window,
-               const MessageFn& show_msg);
-
 }  // namespace velmora

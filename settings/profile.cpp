@@ -29,13 +29,25 @@ QString Profile_read(const QString& path, const QString& section, const QString&
 QByteArray Profile_file(const QString& path) { return Read_whole(path).value_or(QByteArray()); }
 
 QString Profile_value_of(const QByteArray& file, const QString& section, const QString& key) {
-    QString value = Profile_value(file, section, key);
-    if (value.size() > kMaxValue) {
-        qsizetype keep = kMaxValue;
-        if (value[keep - 1].isHighSurrogate()) --keep;  // never half a character
-        value.truncate(keep);
+    return Profile_values_of(file, section, {key}).front();
+}
+
+std::vector<QString> Profile_values_of(const QByteArray& file, const QString& section,
+                                       const QStringList& keys) {
+    std::vector<QByteArray> names;
+    for (const QString& key : keys) names.push_back(key.toUtf8());
+    const std::vector<QByteArrayView> views(names.begin(), names.end());
+    std::vector<QString> values;
+    for (const QByteArray& bytes : Profile_values(file, section.toUtf8(), views)) {
+        QString value = QString::fromUtf8(bytes);
+        if (value.size() > kMaxValue) {
+            qsizetype keep = kMaxValue;
+            if (value[keep - 1].isHighSurrogate()) --keep;  // never half a character
+            value.truncate(keep);
+        }
+        values.push_back(std::move(value));
     }
-    return value;
+    return values;
 }
 
 bool Profile_write(const QString& path, const QString& section, const QString& key,
@@ -54,8 +66,9 @@ bool Profile_write_keys(const QString& path, const QString& section,
     }
     const std::optional<QByteArray> old = Read_whole(path);
     if (!old) return false;
-    QByteArray updated = *old;
-    for (const auto& [key, value] : keys) updated = Profile_with(updated, section, key, value);
+    std::vector<std::pair<QByteArray, QByteArray>> bytes;
+    for (const auto& [key, value] : keys) bytes.emplace_back(key.toUtf8(), value.toUtf8());
+    const QByteArray updated = Profile_with_all(*old, section.toUtf8(), bytes);
     if (updated == *old && QFileInfo::exists(path)) return true;  // nothing to change
     return !Replace_file(path, updated).has_value();
 }

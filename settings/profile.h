@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace velmora {
 
@@ -20,6 +22,10 @@ QByteArray Profile_file(const QString& path);
 // The value of `key` in `section` of a file read with Profile_file, by Profile_read's rules.
 QString Profile_value_of(const QByteArray& file, const QString& section, const QString& key);
 
+// The values of several keys, by the same rules, found in one pass over the file.
+std::vector<QString> Profile_values_of(const QByteArray& file, const QString& section,
+                                       const QStringList& keys);
+
 // Sets `key` in `section` to `value`: an existing key's line in place, a missing key after
 // the last key of its section, a missing section at the end of the file, a missing file
 // created. Every other line stays byte for byte. The file is replaced atomically; false when
@@ -28,7 +34,7 @@ bool Profile_write(const QString& path, const QString& section, const QString& k
                    const QString& value);
 
 // Sets several keys of `section` as Profile_write does one after the other, in a single
-// replacement of the file: it holds either all of them or none.
+// pass over the file and a single replacement of it: it holds either all of them or none.
 bool Profile_write_keys(const QString& path, const QString& section,
                         const QList<QPair<QString, QString>>& keys);
 

@@ -1,10 +1,11 @@
 // Lines of a profile file: section headers "[name]", key lines "key=value", comments (";")
-// and anything else, which is kept but never matched.
+// and anything else, which is kept but never matched. One pass over the file notes where the
+// wanted section's keys stand; nothing is kept of the other lines, so a file of millions of
+// blank lines or comments costs its own bytes and no more.
 #include "settings/profile_text.h"
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace velmora {
 
@@ -14,148 +15,219 @@ const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 bool Is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool Same_name(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
 // A half-open byte range of the file.
 struct Span {
     qsizetype begin = 0;
     qsizetype end = 0;
 };
 
-Span Trimmed(const QByteArray& b, Span s) {
+Span Trimmed(QByteArrayView b, Span s) {
     while (s.begin < s.end && Is_blank(b[s.begin])) ++s.begin;
     while (s.end > s.begin && Is_blank(b[s.end - 1])) --s.end;
     return s;
 }
 
-QByteArray Bytes(const QByteArray& b, Span s) { return b.mid(s.begin, s.end - s.begin); }
+QByteArrayView View(QByteArrayView b, Span s) { return b.sliced(s.begin, s.end - s.begin); }
 
 enum class Kind { Other, Section, Key };
 
 struct Line {
-    Span content;    // without its line end
-    qsizetype next;  // start of the following line
+    Span content;        // without its line end
+    qsizetype next = 0;  // start of the following line
     Kind kind = Kind::Other;
     Span name;   // section or key name, trimmed
     Span value;  // key lines: after the first "=", trimmed
 };
 
-void Classify(const QByteArray& b, Line& line) {
+qsizetype Find_in(QByteArrayView b, char c, Span s) {
+    const qsizetype at = View(b, s).indexOf(c);
+    return at < 0 ? -1 : s.begin + at;
+}
+
+void Classify(QByteArrayView b, Line& line) {
     const Span t = Trimmed(b, line.content);
     if (t.begin == t.end || b[t.begin] == ';') return;
     if (b[t.begin] == '[') {
-        // Searched within the line only: a file of many lines stays linear.
-        const qsizetype close = QByteArrayView(b).first(t.end).indexOf(']', t.begin);
-        if (close < 0 || close >= t.end) return;  // no closing bracket: not a header
+        const qsizetype close = Find_in(b, ']', t);
+        if (close < 0) return;  // no closing bracket: not a header
         line.kind = Kind::Section;
         line.name = Trimmed(b, {t.begin + 1, close});
         return;
     }
     line.kind = Kind::Key;
-    qsizetype eq = QByteArrayView(b).first(t.end).indexOf('=', t.begin);
-    if (eq < 0 || eq >= t.end) eq = t.end;  // a key without "=" holds the empty text
+    qsizetype eq = Find_in(b, '=', t);
+    if (eq < 0) eq = t.end;  // a key without "=" holds the empty text
     line.name = Trimmed(b, {t.begin, eq});
     line.value = Trimmed(b, {std::min(eq + 1, t.end), t.end});
 }
 
-std::vector<Line> Split(const QByteArray& b) {
-    std::vector<Line> lines;
+// The line that starts at `pos`.
+Line Line_at(QByteArrayView b, qsizetype pos) {
+    Line line;
+    const qsizetype lf = b.sliced(pos).indexOf('\n');
+    if (lf < 0) {
+        line.content = {pos, b.size()};
+        line.next = b.size();
+    } else {
+        const qsizetype at = pos + lf;
+        line.content = {pos, (at > pos && b[at - 1] == '\r') ? at - 1 : at};
+        line.next = at + 1;
+    }
+    Classify(b, line);
+    return line;
+}
+
+// Where the wanted keys stand: the first section of the name (a later one of the same name is
+// not read), the first line of each key in it, and the section's last key line (or its header
+// when it has none), after which missing keys go.
+struct Scan {
+    bool any_line = false;  // the file holds a line, a byte order mark aside
+    std::optional<Line> section;
+    Line anchor;
+    std::vector<std::optional<Line>> keys;
+};
+
+Scan Scan_file(QByteArrayView b, QByteArrayView section, const std::vector<QByteArrayView>& keys) {
+    Scan scan;
+    scan.keys.resize(keys.size());
     qsizetype pos = 0;
     // A UTF-8 byte order mark that an editor put in front belongs to no name.
     if (b.startsWith("\xEF\xBB\xBF")) pos = 3;
+    scan.any_line = pos < b.size();
     while (pos < b.size()) {
-        qsizetype lf = b.indexOf('\n', pos);
-        Line line;
-        if (lf < 0) {
-            line.content = {pos, b.size()};
-            line.next = b.size();
-        } else {
-            const qsizetype end = (lf > pos && b[lf - 1] == '\r') ? lf - 1 : lf;
-            line.content = {pos, end};
-            line.next = lf + 1;
-        }
-        Classify(b, line);
-        lines.push_back(line);
+        const Line line = Line_at(b, pos);
         pos = line.next;
-    }
-    return lines;
-}
-
-bool Same_name(const QByteArray& b, Span name, const QString& wanted) {
-    return QString::fromUtf8(Bytes(b, name)).compare(wanted, Qt::CaseInsensitive) == 0;
-}
-
-// Where a key stands: its section's header line, the key's own line, the section's last key.
-struct Place {
-    std::optional<size_t> section;
-    std::optional<size_t> key;
-    size_t last_in_section = 0;  // the header, or the last key line of the section
-};
-
-Place Find(const QByteArray& b, const std::vector<Line>& lines, const QString& section,
-           const QString& key) {
-    Place place;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        if (!place.section) {
-            if (line.kind == Kind::Section && Same_name(b, line.name, section)) {
-                place.section = i;
-                place.last_in_section = i;
+        if (!scan.section) {
+            if (line.kind == Kind::Section && Same_name(View(b, line.name), section)) {
+                scan.section = line;
+                scan.anchor = line;
             }
             continue;
         }
-        if (line.kind == Kind::Section) break;  // a later section of the same name is not read
+        if (line.kind == Kind::Section) break;
         if (line.kind != Kind::Key) continue;
-        place.last_in_section = i;
-        if (!place.key && Same_name(b, line.name, key)) place.key = i;
+        scan.anchor = line;
+        for (size_t k = 0; k < keys.size(); ++k) {
+            if (!scan.keys[k] && Same_name(View(b, line.name), keys[k])) {
+                scan.keys[k] = line;
+                break;  // a name repeated among the wanted keys is found by its first
+            }
+        }
     }
-    return place;
+    return scan;
 }
 
-QByteArray Key_line(const QByteArray& key, const QString& value) {
-    return key + '=' + value.toUtf8();
+QByteArray Unquoted(QByteArrayView value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.sliced(1, value.size() - 2);
+    }
+    return value.toByteArray();
 }
 
-// The file up to the end of `line`, its line end made sure.
-QByteArray Through(const QByteArray& b, const Line& line) {
-    QByteArray out = b.left(line.next);
-    if (line.next == line.content.end) out += kLineEnd;  // the last line had no line end
+// The keys in their order, a key named again (letter case aside) taking the later value in
+// the place of the first, as writing them one after the other leaves them.
+std::vector<std::pair<QByteArray, QByteArray>> Merged(
+    const std::vector<std::pair<QByteArray, QByteArray>>& keys) {
+    std::vector<std::pair<QByteArray, QByteArray>> out;
+    for (const auto& key : keys) {
+        auto same = std::find_if(out.begin(), out.end(),
+                                 [&key](const auto& k) { return Same_name(k.first, key.first); });
+        if (same == out.end()) {
+            out.push_back(key);
+        } else {
+            same->second = key.second;
+        }
+    }
     return out;
 }
 
 }  // namespace
 
-QString Profile_value(const QByteArray& file, const QString& section, const QString& key) {
-    const std::vector<Line> lines = Split(file);
-    const Place place = Find(file, lines, section, key);
-    if (!place.key) return {};
-    QByteArray value = Bytes(file, lines[*place.key].value);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front()) {
-        value = value.mid(1, value.size() - 2);
+std::vector<QByteArray> Profile_values(QByteArrayView file, QByteArrayView section,
+                                       const std::vector<QByteArrayView>& keys) {
+    const Scan scan = Scan_file(file, section, keys);
+    std::vector<QByteArray> values(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        // A key named twice among the wanted ones reads the same line both times.
+        std::optional<Line> line = scan.keys[k];
+        for (size_t j = 0; !line && j < k; ++j) {
+            if (Same_name(keys[j], keys[k])) line = scan.keys[j];
+        }
+        if (line) values[k] = Unquoted(View(file, line->value));
     }
-    return QString::fromUtf8(value);
+    return values;
+}
+
+QByteArray Profile_with_all(QByteArrayView file, QByteArrayView section,
+                            const std::vector<std::pair<QByteArray, QByteArray>>& keys) {
+    const std::vector<std::pair<QByteArray, QByteArray>> merged = Merged(keys);
+    std::vector<QByteArrayView> names;
+    for (const auto& key : merged) names.push_back(key.first);
+    const Scan scan = Scan_file(file, section, names);
+
+    QByteArray added;  // the key lines that the file lacks, in their order
+    for (size_t k = 0; k < merged.size(); ++k) {
+        if (!scan.keys[k]) added += merged[k].first + '=' + merged[k].second + kLineEnd;
+    }
+    QByteArray out;
+    if (!scan.section) {
+        out.reserve(file.size() + added.size() + section.size() + 6);
+        out = file.toByteArray();
+        if (scan.any_line && !out.endsWith('\n')) out += out.endsWith('\r') ? "\n" : kLineEnd;
+        return out + '[' + section.toByteArray() + ']' + kLineEnd + added;
+    }
+
+    // The lines of existing keys, in file order: each keeps its indentation, the key's spelling
+    // and its own line end, and gets the new value.
+    std::vector<std::pair<const Line*, const QByteArray*>> in_place;
+    for (size_t k = 0; k < merged.size(); ++k) {
+        if (scan.keys[k]) in_place.emplace_back(&*scan.keys[k], &merged[k].second);
+    }
+    std::sort(in_place.begin(), in_place.end(),
+              [](const auto& a, const auto& b) { return a.first->next < b.first->next; });
+    out.reserve(file.size() + added.size() + 64 * static_cast<qsizetype>(in_place.size()));
+    qsizetype copied = 0;
+    bool anchor_ended = scan.anchor.next > scan.anchor.content.end;
+    for (const auto& [line, value] : in_place) {
+        out += file.sliced(copied, line->name.end - copied);
+        out += '=';
+        out += *value;
+        const QByteArrayView end = file.sliced(line->content.end, line->next - line->content.end);
+        out += end.isEmpty() ? QByteArrayView(kLineEnd) : end;
+        copied = line->next;
+        if (line->next == scan.anchor.next) anchor_ended = true;
+    }
+    // Missing keys after the section's last key, ahead of the blank lines and comments that
+    // part it from what follows.
+    if (!added.isEmpty()) {
+        out += file.sliced(copied, scan.anchor.next - copied);
+        copied = scan.anchor.next;
+        if (!anchor_ended) out += kLineEnd;  // the last line had no line end
+        out += added;
+    }
+    out += file.sliced(copied);
+    return out;
+}
+
+QString Profile_value(const QByteArray& file, const QString& section, const QString& key) {
+    const QByteArray k = key.toUtf8();
+    return QString::fromUtf8(Profile_values(file, section.toUtf8(), {k}).front());
 }
 
 QByteArray Profile_with(const QByteArray& file, const QString& section, const QString& key,
                         const QString& value) {
-    const std::vector<Line> lines = Split(file);
-    const Place place = Find(file, lines, section, key);
-    if (place.key) {
-        // The line keeps its indentation, the key's spelling and its own line end.
-        const Line& line = lines[*place.key];
-        QByteArray end = file.mid(line.content.end, line.next - line.content.end);
-        if (end.isEmpty()) end = kLineEnd;
-        return file.left(line.name.end) + '=' + value.toUtf8() + end + file.mid(line.next);
-    }
-    if (place.section) {
-        // After the section's last key, ahead of the blank lines and comments that part it
-        // from what follows.
-        const Line& anchor = lines[place.last_in_section];
-        return Through(file, anchor) + Key_line(key.toUtf8(), value) + kLineEnd +
-               file.mid(anchor.next);
-    }
-    QByteArray out = file;
-    if (!lines.empty() && !out.endsWith('\n')) out += out.endsWith('\r') ? "\n" : kLineEnd;
-    return out + '[' + section.toUtf8() + ']' + kLineEnd + Key_line(key.toUtf8(), value) + kLineEnd;
+    return Profile_with_all(file, section.toUtf8(), {{key.toUtf8(), value.toUtf8()}});
 }
 
 }  // namespace velmora

@@ -1,15 +1,29 @@
-// The profile format over the bytes of a whole file: finding a value and setting one.
+// The profile format over the bytes of a whole file: finding the values of several keys of one
+// section and setting them, each in a single pass over the file.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace velmora {
 
-// The value of `key` in `section` of `file`, untruncated; empty when missing.
-QString Profile_value(const QByteArray& file, const QString& section, const QString& key);
+// The values of `keys` in `section` of `file`, one for each key in its order: untruncated, one
+// pair of enclosing quotes removed, empty when missing. Names are compared as bytes, letter case
+// aside for A to Z.
+std::vector<QByteArray> Profile_values(QByteArrayView file, QByteArrayView section,
+                                       const std::vector<QByteArrayView>& keys);
 
-// `file` with `key` in `section` set to `value`; every line not concerned stays byte for byte.
+// `file` with each of `keys` set to its value in `section`, exactly as if they were set one
+// after the other in their order; every line not concerned stays byte for byte.
+QByteArray Profile_with_all(QByteArrayView file, QByteArrayView section,
+                            const std::vector<std::pair<QByteArray, QByteArray>>& keys);
+
+// One key of each: the value as text, and the file with one key set.
+QString Profile_value(const QByteArray& file, const QString& section, const QString& key);
 QByteArray Profile_with(const QByteArray& file, const QString& section, const QString& key,
                         const QString& value);
 

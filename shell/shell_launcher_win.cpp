@@ -1,8 +1,9 @@
 // ShellExecuteW on the document's whole path, as a wide string, in its own folder.
 #include "shell/shell_launcher.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <QDir>
 #include <QFileInfo>

@@ -17,7 +17,6 @@
 #include <QStringList>
 
 #include "engine/message.h"
-#include "settings/message.h"
 #include "shell/launcher.h"
 
 class QAbstractButton;

@@ -39,7 +39,9 @@ void FrmMain::mcalc_option_Click() {
         forms::Set_caption(Lbl_unit_tmp, caption);
     };
     host.write_ini = [this] {
-        Write_ini(state_.settings, state_.Ini_path(), *this, MessageFn(&forms::Show_msg));
+        if (const std::optional<Message> message =
+                Write_ini(state_.settings, state_.Ini_path(), *this))
+            forms::Show_msg(*message);
     };
     FrmOption dialog(state_, std::move(host), this);
     dialog.Form_Load();

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "engine/captions.h"
+#include "ui/accessibility.h"
 #include "ui/box_style.h"
 #include "ui/forms.h"
 #include "ui/frame_style.h"
@@ -97,6 +98,7 @@ void FrmMain::Build_controls() {
     Lbl_gasA = Make_label(Frame3, "Lbl_gasA", U(caption::kGasA), 240, 360, 855, 255);
     Cmb_gas[0] = Place(new QComboBox(Frame3), "Cmb_gas_0", 1200, 330, 1455, 315);
     Cmb_gas[0]->setAccessibleName(forms::Spoken(U(caption::kGasA)));
+    forms::Expose(Cmb_gas[0], forms::Exposed::List);  // named 気体A, the gas its value
     Lbl_gasA->setBuddy(Cmb_gas[0]);
     Lbl_mw = Make_label(Frame3, "Lbl_mw", U("分子量 -"), 360, 780, 2535, 255);
 
@@ -121,6 +123,7 @@ void FrmMain::Build_controls() {
     Lbl_gasB = Make_label(Frame1, "Lbl_gasB", U(caption::kGasB), 240, 1800, 855, 255);
     Cmb_gas[1] = Place(new QComboBox(Frame1), "Cmb_gas_1", 1200, 1770, 1455, 315);
     Cmb_gas[1]->setAccessibleName(forms::Spoken(U(caption::kGasB)));
+    forms::Expose(Cmb_gas[1], forms::Exposed::List);  // named 気体B, the gas its value
     Lbl_gasB->setBuddy(Cmb_gas[1]);
 
     // Buttons.
@@ -151,6 +154,7 @@ void FrmMain::Build_controls() {
         Txt_rslt[i]->setTextMargins(-1, 0, -3, 0);
         Txt_rslt[i]->setFocusPolicy(Qt::StrongFocus);
         Txt_rslt[i]->setAccessibleName(forms::Spoken(cap));
+        forms::Expose(Txt_rslt[i], forms::Exposed::ReadOnlyBox);
         if (row.unit_name != nullptr) {
             Lbl_unit_rslt[i] = Make_label(Frame2, row.unit_name, U(caption::kResultUnit[i]), 3240,
                                           row.unit_top, 495, 255);
@@ -158,7 +162,8 @@ void FrmMain::Build_controls() {
         if (i < 4) {
             Chk_rslt[i]->setTristate(true);
             Chk_rslt[i]->setCheckState(Qt::PartiallyChecked);
-            Chk_rslt[i]->setFocusPolicy(Qt::ClickFocus);  // not a Tab stop
+            Chk_rslt[i]->setFocusPolicy(Qt::ClickFocus);            // not a Tab stop
+            forms::Expose(Chk_rslt[i], forms::Exposed::FixedTick);  // always on, whatever it shows
         } else {
             Chk_rslt[i]->setToolTip(U("計算項目の追加/削除"));
         }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "engine/conditions.h"
+#include "ui/accessibility.h"
 #include "ui/forms.h"
 #include "ui/frame_style.h"
 #include "ui/place_dialog.h"
@@ -121,6 +122,7 @@ void FrmOption::Build_controls() {
     Cmb_gas_def = new QComboBox(Frame[3]);
     Cmb_gas_def->setObjectName(QStringLiteral("Cmb_gas_def"));
     Cmb_gas_def->setAccessibleName(QStringLiteral("気体のデフォルト設定"));
+    forms::Expose(Cmb_gas_def, forms::Exposed::List);
     Cmb_gas_def->setGeometry(forms::Twips_rect(240, 600, 1455, 315));
 
     Cmd_ok = Make<QPushButton>(this, "Cmd_ok", QStringLiteral("OK"), 2760, 3480, 1455, 375);

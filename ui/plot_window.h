@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "engine/calculate.h"
 #include "engine/gas_record.h"
@@ -20,6 +22,17 @@ class PlotWindow : public QWidget {
     // (and the message shown) when the request is refused, which a request of a successful
     // calculation never is.
     virtual bool Show_calculation(const CalcRequest& request) = 0;
+
+    // What the plot's own commands (draw, save) ask before they compute: true while the
+    // database it computes from is the one on disk. Else the owner has said why, and may have
+    // closed the plot.
+    void Set_db_check(std::function<bool()> check) { db_check_ = std::move(check); }
+
+  protected:
+    bool Db_current() const { return !db_check_ || db_check_(); }
+
+  private:
+    std::function<bool()> db_check_;
 };
 
 // What the module exports under kPlotFactory: a new plot window computing from `table`,

@@ -4,20 +4,24 @@
     python3 data/fit/check_calc.py VELMORA_CALC VISCOSITY_GRID.csv [data/gasprop.csv]
 
 For every gas with reference data it asks velmora-calc for the viscosity at every valid grid
-temperature of the fitted range and at temperatures between the grid points, and checks that
-the shown value is the one lj_viscosity.py computes. The reference at a temperature off the
-grid is the published correlation itself where it is written out below; for the other gases
-the grid interpolated by a cubic in ln T and ln mu through the four nearest valid points (the
-correlations are smooth on that scale, so this adds less than 0.01 %). Prints one line per gas:
-the largest deviation over the grid, the largest between grid points, and the deviation at
-300 K; exits non-zero when velmora-calc and the script disagree.
+temperature of the fitted range and at temperatures between the grid points (273.15 K among
+them), and checks that the shown value is the one lj_viscosity.py computes. The reference at a
+temperature off the grid is the published correlation itself where it is written out below
+(for these gases also below the first grid row, down to the fitted range's end); for the other
+gases the grid interpolated by a cubic in ln T and ln mu through the four nearest valid points
+(the correlations are smooth on that scale, so this adds less than 0.01 %). Prints one line per
+gas: the deviation of the shown value at 300 K, the largest over the room rows (250-350 K,
+273-350 K for H2O and NH3) and the largest over the whole range, grid and between alike, and
+which of the fit's goals (0.3 % over the room rows, 0.5 % for H2O and NH3; 3 % over the range)
+the gas misses; exits non-zero when velmora-calc and the script disagree.
 """
 
 import math
 import subprocess
 import sys
 
-from fit_lj import read_grid
+from fit_lj import (DEFAULT_RANGE, POLAR, RANGE_GOAL, RANGES, read_grid, room_goal,
+                    room_range)
 from lj_viscosity import mu_lj
 
 
@@ -67,8 +71,8 @@ CORRELATIONS = {
     "H2": muzny_2013,
     "CO2": laesecke_muzny_2017,
 }
-BETWEEN = (212.5, 237.0, 262.5, 287.0, 312.5, 350.0, 437.0, 512.5, 587.0, 650.0, 777.0, 862.5,
-           990.0)
+BETWEEN = (212.5, 237.0, 262.5, 273.15, 287.0, 312.5, 337.0, 437.0, 512.5, 587.0, 650.0, 777.0,
+           862.5, 990.0)
 
 
 def interpolated(points, t):
@@ -96,6 +100,10 @@ def calc_mu(calc, db, name, t):
     return out.strip().splitlines()[-1].split(": ")[1]
 
 
+def largest(devs):
+    return max(devs, key=lambda d: abs(d[0]))
+
+
 def main(argv):
     calc, grid_path = argv[1], argv[2]
     db = argv[3] if len(argv) > 3 else "data/gasprop.csv"
@@ -103,7 +111,7 @@ def main(argv):
     with open(db, encoding="utf-8", newline="") as f:
         rows = [line.split(",") for line in f.read().split("\r\n")[1:] if line]
     mismatches = 0
-    print("gas   grid: largest dev (at K)   between: largest dev (at K)   300 K")
+    print("gas    300 K     room: largest (at K)        range: largest (at K)      goals")
     for items in rows:
         name = items[0]
         key = "Air" if name == "空気" else name
@@ -112,28 +120,36 @@ def main(argv):
         m, sigma, epsk = float(items[1]), float(items[2]), float(items[3])
         points = grid[key]
         lo, hi = points[0][0], points[-1][0]
-        checks = [(t, mu, True) for t, mu in points]
+        if key in CORRELATIONS:
+            lo = RANGES.get(key, DEFAULT_RANGE)[0]
+        checks = list(points)
         for t in BETWEEN:
             if lo < t < hi:
                 ref = CORRELATIONS[key](t) if key in CORRELATIONS else interpolated(points, t)
                 if ref is not None:
-                    checks.append((t, ref, False))
-        worst = {True: (0.0, 0.0), False: (0.0, 0.0)}
-        at300 = None
-        for t, ref, on_grid in checks:
+                    checks.append((t, ref))
+        devs = []
+        for t, ref in sorted(checks):
             shown = calc_mu(calc, db, name, t)
             if shown != f"{mu_lj(m, sigma, epsk, t):.4E}":
                 print(f"  {key} at {t} K: velmora-calc shows {shown}, the script computes "
                       f"{mu_lj(m, sigma, epsk, t):.4E}")
                 mismatches += 1
-            dev = float(shown) / ref - 1.0
-            if abs(dev) > abs(worst[on_grid][0]):
-                worst[on_grid] = (dev, t)
-            if t == 300.0:
-                at300 = dev
-        (g, gt), (b, bt) = worst[True], worst[False]
-        print(f"{key:5s} {100 * g:+6.2f} % ({gt:6.1f})          {100 * b:+6.2f} % ({bt:6.1f})"
-              f"          {100 * at300:+6.2f} %")
+            devs.append((float(shown) / ref - 1.0, t))
+        room_lo, room_hi = room_range(key)
+        at300 = [d for d, t in devs if t == 300.0][0]
+        room = largest([d for d in devs if room_lo <= d[1] <= room_hi])
+        whole = largest(devs)
+        # A polar gas has no goal over the whole range: its residual there is only stated.
+        goals = [("room", room[0], room_goal(key))]
+        if key not in POLAR:
+            goals.append(("range", whole[0], RANGE_GOAL))
+        missed = [f"{what} over {100 * goal:.1f} %" for what, dev, goal in goals
+                  if abs(dev) > goal]
+        print(f"{key:5s} {100 * at300:+6.2f} %   {room_lo:3.0f}-{room_hi:3.0f} K: "
+              f"{100 * room[0]:+6.2f} % ({room[1]:6.2f})   {devs[0][1]:4.0f}-{hi:4.0f} K: "
+              f"{100 * whole[0]:+6.2f} % ({whole[1]:6.1f})   "
+              + ("met" if not missed else ", ".join(missed)))
     return 1 if mismatches else 0
 
 

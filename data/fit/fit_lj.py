@@ -6,18 +6,25 @@
 VISCOSITY_GRID.csv holds the zero-density reference viscosities (columns gas, T_K, mu_Pas,
 valid, source). The fit compares the calculator's own Lennard-Jones viscosity
 (lj_viscosity.py) with the valid reference rows over 200-1000 K (water vapour 273-600 K, the
-range in which a nonpolar potential can follow it). It minimises the largest relative
-deviation over the range while the deviation at 300 K stays within 0.9 %; where no pair keeps
-both within 1 % at 300 K and 3 % over the range, it minimises the larger of the two shares of
-those goals. Sigma only scales the viscosity, so for each epsilon/k the best sigma follows in
-closed form and epsilon/k is searched on a log scale, then in ever finer steps. Then sigma is
-rounded to 0.001 angstrom and epsilon/k to the decimals the database shows, and the best
-rounded pair is taken from a neighbourhood of the unrounded optimum, every pair evaluated
-through the calculator's rounding. D2 takes the parameters of H2 (the same potential).
+range in which a nonpolar potential can follow it).
 
-Prints one line per gas: the new pair, its largest deviation over the range and at 300 K, and
-the old pair's largest deviation. With --write the new sigma and epsilon/k replace the old ones
-in gasprop.csv; every other item is kept as it is.
+Most calculations are made near room temperature, so the rows of 250-350 K (273-350 K for the
+polar H2O and NH3) weigh more than the rest: the fit minimises the larger of two shares, the
+largest deviation over the room rows divided by its goal (0.3 %; 0.5 % for H2O and NH3) and
+the largest over the whole range divided by its goal (3 %), so that a room row counts ten
+times (six times for H2O and NH3) as much as a row outside. The room deviation is held within
+its goal less 0.02 % (left for the reference's five digits and the temperatures between the
+grid points); where that costs the range its goal, the room constraint wins and the range
+deviation is the smallest the constraint allows. Sigma only scales the viscosity, so for each
+epsilon/k the best sigma follows in closed form and epsilon/k is searched on a log scale, then
+in ever finer steps. Then sigma is rounded to 0.001 angstrom and epsilon/k to the decimals the
+database shows, and the best rounded pair is taken from a neighbourhood of the unrounded
+optimum, every pair evaluated through the calculator's rounding. D2 takes the parameters of H2
+(the same potential).
+
+Prints one line per gas: the new pair, its deviation at 300 K, its largest deviations over the
+room rows and over the range, and the old pair's. With --write the new sigma and epsilon/k
+replace the old ones in gasprop.csv; every other item is kept as it is.
 """
 
 import csv
@@ -28,6 +35,11 @@ from lj_viscosity import mu_lj
 
 RANGES = {"H2O": (273.0, 600.0)}
 DEFAULT_RANGE = (200.0, 1000.0)
+POLAR = ("H2O", "NH3")
+ROOM = {"polar": (273.0, 350.0), "nonpolar": (250.0, 350.0)}
+ROOM_GOAL = {"polar": 0.005, "nonpolar": 0.003}
+RANGE_GOAL = 0.03
+MARGIN = 0.0002  # kept free below the room goal
 EPSK_DECIMALS = {"He": 2}  # every other gas: one decimal
 SAME_POTENTIAL = {"D2": "H2"}  # isotopes share the intermolecular potential
 
@@ -43,60 +55,80 @@ def read_grid(path):
     return grid
 
 
+def kind(key):
+    return "polar" if key in POLAR else "nonpolar"
+
+
+def room_range(key):
+    return ROOM[kind(key)]
+
+
+def room_goal(key):
+    return ROOM_GOAL[kind(key)]
+
+
 def read_db(path):
     with open(path, encoding="utf-8", newline="") as f:
         lines = f.read().split("\r\n")
     return lines
 
 
-def max_dev(molar_mass, sigma, epsk, points):
-    """Largest relative deviation, signed, of the model from the points."""
-    worst = 0.0
-    for t, mu in points:
-        d = mu_lj(molar_mass, sigma, epsk, t) / mu - 1.0
-        if abs(d) > abs(worst):
-            worst = d
-    return worst
+def deviations(molar_mass, sigma, epsk, points):
+    """Relative deviations of the model from the points, signed, in the points' order."""
+    return [mu_lj(molar_mass, sigma, epsk, t) / mu - 1.0 for t, mu in points]
 
 
-GOAL_300K = 0.01  # within 1 % at 300 K
-AT_300K = 0.009  # the same, with room for the reference's own five digits
-OVER_RANGE = 0.03  # within 3 % over the range
+def summary(molar_mass, sigma, epsk, points, key):
+    """The deviation at 300 K, the largest over the room rows and the largest over the range,
+    each as (signed deviation, temperature)."""
+    lo, hi = room_range(key)
+    devs = list(zip(deviations(molar_mass, sigma, epsk, points), (t for t, _ in points)))
+    room = [d for d in devs if lo <= d[1] <= hi]
+    return ([d for d in devs if d[1] == 300.0][0], max(room, key=lambda d: abs(d[0])),
+            max(devs, key=lambda d: abs(d[0])))
 
 
-def scores(devs, dev300):
-    """What the fit minimises: the largest deviation over the range while the 300 K deviation
-    stays inside its goal; when no pair meets both goals, the larger share of either goal."""
-    worst = max(abs(d) for d in devs)
-    if abs(dev300) <= AT_300K and worst <= OVER_RANGE:
-        return (0, worst)
-    return (1, max(worst / OVER_RANGE, abs(dev300) / GOAL_300K))
+def scores(room_dev, range_dev, goal):
+    """What the fit minimises: with the room deviation inside its limit, the larger share of
+    the two goals; a pair outside the limit ranks behind every pair inside it."""
+    if room_dev <= goal - MARGIN:
+        return (0, max(room_dev / goal, range_dev / RANGE_GOAL))
+    return (1, room_dev)
 
 
-def best_scale(q, q300):
-    """For one epsilon/k: q are model/reference ratios at sigma = 1 angstrom. sigma only scales
-    the viscosity (as 1/sigma^2), so the best scale s = 1/sigma^2 is found in closed form."""
-    lo, hi = min(q), max(q)
-    candidates = [2.0 / (lo + hi), (1 - AT_300K) / q300, (1 + AT_300K) / q300]
-    # The normalised objective is best where its two shares meet; try those points too.
-    for a in (1.0, -1.0):
-        for qq in (lo, hi):
-            # a * (s q300 - 1) / GOAL_300K = b * (s qq - 1) / OVER_RANGE
-            for b in (1.0, -1.0):
-                den = a * q300 / GOAL_300K - b * qq / OVER_RANGE
-                if den != 0:
-                    s = (a / GOAL_300K - b / OVER_RANGE) / den
-                    if s > 0:
-                        candidates.append(s)
-    return min(candidates, key=lambda s: scores([s * x - 1 for x in q], s * q300 - 1))
+def best_scale(q, in_room, goal):
+    """For one epsilon/k: q are model/reference ratios at sigma = 1 angstrom, in_room marks the
+    room rows. sigma only scales the viscosity (as 1/sigma^2), and each share is a largest of
+    lines in the scale s = 1/sigma^2, so the best s is where two of those lines cross or at an
+    end of the interval the room limit leaves."""
+    qr = [x for x, r in zip(q, in_room) if r]
+    lo_r, hi_r = min(qr), max(qr)
+    lo_a, hi_a = min(q), max(q)
+
+    def score(s):
+        room = max(abs(s * lo_r - 1), abs(s * hi_r - 1))
+        rng = max(abs(s * lo_a - 1), abs(s * hi_a - 1))
+        return scores(room, rng, goal)
+
+    limit = goal - MARGIN
+    candidates = [2.0 / (lo_r + hi_r), 2.0 / (lo_a + hi_a), (1 - limit) / lo_r,
+                  (1 + limit) / hi_r]
+    # A rising line (s * hi - 1) / g meets a falling one (1 - s * lo) / h.
+    for hi, g in ((hi_r, goal), (hi_a, RANGE_GOAL)):
+        for lo, h in ((lo_r, goal), (lo_a, RANGE_GOAL)):
+            candidates.append((1 / g + 1 / h) / (hi / g + lo / h))
+    return min(candidates, key=score), score
 
 
-def unrounded_fit(molar_mass, points):
+def unrounded_fit(molar_mass, points, key):
+    lo, hi = room_range(key)
+    in_room = [lo <= t <= hi for t, _ in points]
+    goal = room_goal(key)
+
     def at(epsk):
         q = [mu_lj(molar_mass, 1.0, epsk, t) / mu for t, mu in points]
-        q300 = [mu_lj(molar_mass, 1.0, epsk, t) / mu for t, mu in points if t == 300.0][0]
-        s = best_scale(q, q300)
-        return scores([s * x - 1 for x in q], s * q300 - 1), 1.0 / math.sqrt(s)
+        s, score = best_scale(q, in_room, goal)
+        return score(s), 1.0 / math.sqrt(s)
 
     # Epsilon/k from 5 to 1500 K on a log scale, then ever finer steps around the best.
     epsk = min((5.0 * 1.01**j for j in range(574)), key=lambda e: at(e)[0])
@@ -107,13 +139,15 @@ def unrounded_fit(molar_mass, points):
     return at(epsk)[1], epsk
 
 
-def fit(molar_mass, points, epsk_decimals):
-    sigma, epsk = unrounded_fit(molar_mass, points)
+def fit(molar_mass, points, key, epsk_decimals):
+    sigma, epsk = unrounded_fit(molar_mass, points, key)
+    lo, hi = room_range(key)
+    goal = room_goal(key)
 
     def objective(pair):
-        devs = [mu_lj(molar_mass, pair[0], pair[1], t) / mu - 1 for t, mu in points]
-        dev300 = [d for d, (t, _) in zip(devs, points) if t == 300.0][0]
-        return scores(devs, dev300)
+        devs = deviations(molar_mass, pair[0], pair[1], points)
+        room = max(abs(d) for d, (t, _) in zip(devs, points) if lo <= t <= hi)
+        return scores(room, max(abs(d) for d in devs), goal)
 
     # Rounded pairs around the optimum: the rounding itself moves the deviations.
     ds, de = 0.001, 10.0**-epsk_decimals
@@ -128,6 +162,10 @@ def fit(molar_mass, points, epsk_decimals):
 
 def fmt(v, decimals):
     return f"{v:.{decimals}f}"
+
+
+def pct(d):
+    return f"{100 * d[0]:+6.2f} % ({d[1]:4.0f})"
 
 
 def main(argv):
@@ -149,21 +187,20 @@ def main(argv):
     for key, items in rows:
         if key in grid:
             dec = EPSK_DECIMALS.get(key, 1)
-            fitted[key] = (fit(float(items[1]), grid[key], dec), dec)
-    print("gas    sigma  eps/k   max dev   (old sigma  eps/k  max dev)   dev at 300 K")
+            fitted[key] = (fit(float(items[1]), grid[key], key, dec), dec)
+    print("gas    sigma   eps/k   300 K       room: largest       range: largest"
+          "      (old sigma  eps/k   300 K  room  range)")
     for key, items in rows:
         src = SAME_POTENTIAL.get(key, key)
         (s, e), dec = fitted[src]
         points = grid.get(key, [])
         m = float(items[1])
         if points:
-            old = max_dev(m, float(items[2]), float(items[3]), points)
-            new = max_dev(m, s, e, points)
-            at300 = [mu_lj(m, s, e, t) / mu - 1 for t, mu in points if t == 300.0][0]
-            print(
-                f"{key:5s} {s:6.3f} {fmt(e, dec):>7s} {100 * new:+7.2f} %"
-                f"   ({items[2]:>6s} {items[3]:>6s} {100 * old:+7.2f} %)   {100 * at300:+6.2f} %"
-            )
+            new = summary(m, s, e, points, key)
+            old = summary(m, float(items[2]), float(items[3]), points, key)
+            print(f"{key:5s} {s:6.3f} {fmt(e, dec):>7s}   {100 * new[0][0]:+6.2f} %   "
+                  f"{pct(new[1])}   {pct(new[2])}      ({items[2]:>6s} {items[3]:>6s} "
+                  + " ".join(f"{100 * d[0]:+5.2f}" for d in old) + ")")
         else:
             print(f"{key:5s} {s:6.3f} {fmt(e, dec):>7s}   (parameters of {src})")
         items[2], items[3] = f"{s:.3f}", fmt(e, dec)

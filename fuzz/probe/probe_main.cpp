@@ -111,9 +111,7 @@ int Ini(const char* file) {
     }
     std::string shown;
     t0 = Clock::now();
-    Write_ini(s, copy, w, [&](const QString& text, const QString& title, MsgIcon) {
-        shown += (title + QStringLiteral(": ") + text).toStdString();
-    });
+    if (const std::optional<Message> m = Write_ini(s, copy, w)) shown = m->title + ": " + m->text;
     const double write_ms = Ms_since(t0);
     int kept = 0, total = 0;
     const bool all = Other_lines_kept(before, Read_all(copy), kept, total);

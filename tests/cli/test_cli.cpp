@@ -87,6 +87,13 @@ TEST_F(Cli, FailuresPrintTheSystemsTitleAndMessage) {
          1,
          "入力エラー: 範囲を越えています。 (温度)\n"},
         {{"1e39", "300"}, 1, "エラー: オーバーフローしました。\n"},
+        {{"\xc0\xb1", "300"}, 1, "入力エラー: 数値を入力してください。 (圧力)\n"},
+        {{"\xe0\x80\xb1", "300"}, 1, "入力エラー: 数値を入力してください。 (圧力)\n"},
+        {{"1",
+          "3\xf0\x80\x80\xb0"
+          "0"},
+         1,
+         "入力エラー: 数値を入力してください。 (温度)\n"},
         {{"--gas", "nodata", "1", "300"},
          1,
          "リードエラー: データベース'gasprop.csv'に分子データが登録されていません。\n"},
@@ -95,11 +102,14 @@ TEST_F(Cli, FailuresPrintTheSystemsTitleAndMessage) {
          "リードエラー: データベース'gasprop.csv'に分子データが登録されていません。\n"},
         {{"--db", "/nonexistent/gasprop.csv", "1", "300"},
          1,
-         "リードエラー: データベース'gasprop.csv'がないか、あるいは不正です。\n"},
+         "リードエラー: データベース'/nonexistent/gasprop.csv'がないか、あるいは不正です。\n"},
+        {{"--db", "gases.csv", "1", "300"},
+         1,
+         "リードエラー: データベース'gases.csv'がないか、あるいは不正です。\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Call(c.args), c.code) << c.args.front();
-        EXPECT_EQ(err_.str(), c.err) << c.args.front();
+        EXPECT_EQ(err_.str(), "velmora-calc: " + c.err) << c.args.front();
         EXPECT_EQ(out_.str(), "");
     }
 }
@@ -173,7 +183,7 @@ TEST_F(Cli, SweepRefusesARangeAsThePlotDoes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Call({"--sweep", c.range, "300"}), 1) << c.range;
-        EXPECT_EQ(err_.str(), c.err) << c.range;
+        EXPECT_EQ(err_.str(), std::string("velmora-calc: ") + c.err) << c.range;
         EXPECT_EQ(out_.str(), "") << c.range;
     }
 }
@@ -196,7 +206,37 @@ TEST_F(Cli, BoundariesPrintThePressuresWhereTheRegimeChanges) {
               "遷移流/自由分子流: 6.5519E-07\n");
     // The conditions are checked as for one calculation.
     EXPECT_EQ(Call({"--knudsen", "0", "--boundaries", "1", "300"}), 1);
-    EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (代表寸法)\n");
+    EXPECT_EQ(err_.str(), "velmora-calc: 入力エラー: 範囲を越えています。 (代表寸法)\n");
+}
+
+// A gas whose boundary pressures leave the range the display format shows: the window's
+// overflow message and exit 1, nothing on the standard output.
+TEST_F(Cli, BoundariesBeyondTheDisplayedRangeAreAnOverflow) {
+    Write("huge.csv",
+          "気体,分子量,σ,ε/k,T0,μ0,d\r\n"
+          "huge,28.0,0,0,273.15,1e30,0\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--knudsen", "1e-9", "--boundaries", "1e6", "300"}, 1, ""},
+        {{"--unit-pressure", "Torr", "--knudsen", "1e-7", "--boundaries", "1e5", "300"}, 1, ""},
+        {{"--unit-pressure", "atm", "--knudsen", "1e-9", "--boundaries", "1e3", "300"}, 1, ""},
+        {{"--unit-pressure", "Torr", "--knudsen", "1e-6", "--boundaries", "1e4", "300"},
+         0,
+         "連続流/滑り流: 2.9405E+38\n滑り流/遷移流: 2.9405E+37\n"
+         "遷移流/自由分子流: 2.9405E+35\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--db", Path("huge.csv")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(Call(args), c.code) << c.args[c.args.size() - 2];
+        EXPECT_EQ(err_.str(),
+                  c.code == 1 ? "velmora-calc: エラー: オーバーフローしました。\n" : "");
+        EXPECT_EQ(out_.str(), c.out);
+    }
 }
 
 TEST(CliArgs, BoundariesNeedTheLengthAndStandAlone) {

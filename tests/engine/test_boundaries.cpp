@@ -4,6 +4,7 @@
 
 #include "engine/boundaries.h"
 #include "engine/conditions.h"
+#include "engine/failure.h"
 #include "engine/kinetics.h"
 
 using namespace velmora;
@@ -110,4 +111,140 @@ TEST(BoundaryPressures, LinesNameThePairAndShowThePressure) {
 TEST(BoundaryPressures, AUnitOutsideTheTableFails) {
     EXPECT_THROW(Boundary_pressures(CalcCondition{1.0f, 300.0f, 0.01f}, 0.5f, 3), ArithmeticError);
     EXPECT_THROW(Boundary_pressures(CalcCondition{1.0f, 300.0f, 0.01f}, 0.5f, -1), ArithmeticError);
+}
+
+// At the dilute-gas limit the engine's own mean free path is ten diameters of the gas's model,
+// whichever model its row gives.
+TEST(DiluteLimitPressure, IsWhereTheMeanFreePathIsTenDiameters) {
+    GasTable t = One_gas(28.0134, 3.667f, 99.8f);  // Lennard-Jones
+    GasRecord& hs = t.records[t.Gas_count++];
+    hs.Gas_name = "hs";
+    hs.Mol_wt = MolarMass::Of_number(4.0026);
+    hs.Hs_dia = 2.18f;  // Å
+    const struct {
+        std::int16_t gas;
+        double ten_diameters;  // m
+    } cases[] = {{0, 0.0}, {1, 10 * 2.18e-10}};
+    for (const auto& c : cases) {
+        for (int unit : {0, 1, 2}) {
+            const CalcCondition at = Condition(1.0f, unit, 300.0f, 0.01f);
+            const auto r = Calc_rslt(t, c.gas, c.gas, at, false, false);
+            ASSERT_TRUE(r.ok());
+            const auto limit = Dilute_limit_pressure(
+                t.records[c.gas], at, r.value().result.Rslt_path, static_cast<std::int16_t>(unit));
+            ASSERT_TRUE(limit.has_value());
+            const auto there =
+                Calc_rslt(t, c.gas, c.gas,
+                          Condition(static_cast<float>(*limit), unit, 300.0f, 0.01f), false, false);
+            ASSERT_TRUE(there.ok());
+            const double path = there.value().result.Rslt_path;
+            if (c.ten_diameters > 0) {
+                EXPECT_NEAR(path, c.ten_diameters, c.ten_diameters * 1e-6);
+            }
+            // The Lennard-Jones diameter is the model's own; ten of it is some nanometres.
+            EXPECT_GT(path, 2e-9);
+            EXPECT_LT(path, 5e-9);
+        }
+    }
+}
+
+TEST(DiluteLimitPressure, IsAbsentWithoutADiameterOrAUnit) {
+    GasTable t = One_gas(28.0134, 0.0f, 0.0f);  // no molecular data
+    const CalcCondition at{133.322f, 300.0f, 0.01f};
+    EXPECT_FALSE(Dilute_limit_pressure(t.records[0], at, 5e-5f, 1).has_value());
+    GasTable lj = One_gas(28.0134, 3.667f, 99.8f);
+    EXPECT_FALSE(Dilute_limit_pressure(lj.records[0], at, 5e-5f, 3).has_value());
+    EXPECT_TRUE(Dilute_limit_pressure(lj.records[0], at, 5e-5f, 1).has_value());
+}
+
+// A boundary pressure is shown as a 32-bit number: one beyond what that shows, or one that is
+// no number at all, is the overflow failure; up to the largest float the lines are written.
+TEST(BoundaryPressures, BeyondTheDisplayedRangeIsTheOverflowFailure) {
+    constexpr double kFloatMax = 3.4028234663852886e38;
+    constexpr double kHalfway = 3.4028235677973366e38;  // above it a double rounds to inf
+    struct Case {
+        const char* what;
+        double highest;  // the wanted P_b of the 0.01 bound, the highest of the three
+        float kn;
+        bool overflow;
+    };
+    const Case cases[] = {
+        {"an ordinary pressure", 1.0, 0.5f, false},
+        {"the largest float", kFloatMax, 1.0f, false},
+        {"just below halfway to the next power of two", kHalfway * (1 - 0x1p-40), 1.0f, false},
+        {"just above halfway", kHalfway * (1 + 0x1p-40), 1.0f, true},
+        {"a finite double far beyond", 1e60, 2.0f, true},
+        {"an infinite pressure", HUGE_VAL, 1.0f, true},
+        {"not a number", std::nan(""), 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        // Given the pressure whose boundary of 0.01 is the wanted one.
+        const double pressure = c.highest / static_cast<double>(c.kn) * static_cast<double>(0.01f);
+        if (c.overflow) {
+            try {
+                Boundary_pressures(pressure, c.kn);
+                ADD_FAILURE() << c.what << ": no failure";
+            } catch (const ArithmeticError& e) {
+                EXPECT_STREQ(e.what(), "オーバーフローしました。") << c.what;
+            }
+        } else {
+            const auto b = Boundary_pressures(pressure, c.kn);
+            EXPECT_NE(Boundary_line(b[0]).find("E+"), std::string::npos) << c.what;
+            EXPECT_EQ(Boundary_line(b[0]).find("Infinity"), std::string::npos) << c.what;
+        }
+    }
+    EXPECT_EQ(Boundary_line(Boundary_pressures(kFloatMax * static_cast<double>(0.01f), 1.0f)[0]),
+              "連続流/滑り流: 3.4028E+38");
+}
+
+// The same through a calculation: a gas whose reference viscosity is huge, at a pressure and
+// a length that give a Knudsen number still within the float range.
+TEST(BoundaryPressures, ACalculatedConditionBeyondTheRangeFails) {
+    GasTable t;
+    GasRecord& g = t.records[t.Gas_count++];
+    g.Gas_name = "huge";
+    g.Mol_wt = MolarMass::Of_number(28.0);
+    g.Ref_tmp = 273.15f;
+    g.Ref_vis = 1e30f;
+    struct Case {
+        float pressure;  // in the unit
+        int unit;
+        float L;
+        bool overflow;
+    };
+    const Case cases[] = {
+        {1e6f, 0, 1e-9f, true},   // 3.9e43 Pa
+        {1e5f, 1, 1e-7f, true},   // 2.9e39 Torr
+        {1e3f, 2, 1e-9f, true},   // 3.9e38 atm, just beyond the largest float
+        {1e4f, 1, 1e-6f, false},  // 2.9e38 Torr, just within
+        {1.0f, 0, 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        const CalcCondition cndt = Condition(c.pressure, c.unit, 300.0f, c.L);
+        const auto r = Calc_rslt(t, 0, 0, cndt, true, false);
+        ASSERT_TRUE(r.ok()) << c.pressure;
+        const float kn = r.value().result.Rslt_kn;
+        if (c.overflow) {
+            EXPECT_THROW(Boundary_pressures(cndt, kn, static_cast<std::int16_t>(c.unit)),
+                         ArithmeticError)
+                << c.pressure;
+        } else {
+            EXPECT_NO_THROW(Boundary_pressures(cndt, kn, static_cast<std::int16_t>(c.unit)))
+                << c.pressure;
+        }
+    }
+}
+
+// A Knudsen number equal to a bound's own 32-bit value puts that boundary at the calculated
+// pressure, to the last bits of a double: the division is by the same float the regime test
+// compares with (the decimal bound would move it by two parts in 10^8).
+TEST(BoundaryPressures, AKnudsenNumberOnABoundGivesThePressureItself) {
+    const float bounds[3] = {0.01f, 0.1f, 10.0f};
+    for (int k = 0; k < 3; ++k) {
+        for (double pressure : {1.0, 133.322, 2.5e-3}) {
+            EXPECT_DOUBLE_EQ(
+                Boundary_pressures(pressure, bounds[k])[static_cast<size_t>(k)].pressure, pressure)
+                << bounds[k];
+        }
+    }
 }

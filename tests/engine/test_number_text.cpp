@@ -48,6 +48,11 @@ TEST(ParseFloat, RecognisesWholeTexts) {
         {"＋1Ｅ２", Status::Ok, 100.0f},
         {"　300　", Status::Ok, 300.0f},
         {"３００ｋ", Status::NotNumeric, 0.0f},
+        {"０．２５", Status::Ok, 0.25f},
+        {"９", Status::Ok, 9.0f},
+        {"１２３４５６７８", Status::Ok, 12345678.0f},
+        {"９ｅ－１", Status::Ok, 0.9f},
+        {"\t－\t", Status::NotNumeric, 0.0f},
         {"\xff", Status::NotNumeric, 0.0f},
     };
     for (const auto& c : cases) {
@@ -93,4 +98,44 @@ TEST(LeadingNumber, ReadsTheLeadingNumberOfASettingsValue) {
     }
     EXPECT_EQ(velmora::Leading_number("1e400").status, Status::Overflow);
     EXPECT_NE(velmora::Leading_number("1e-400").status, Status::Overflow);
+}
+
+// Bytes that are not UTF-8 are no character at all, even where a lax decoder would find a
+// digit, a blank or a full-width form in them: such a text is not a number.
+TEST(ParseFloat, MalformedUtf8IsNotANumber) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"two-byte overlong 1", "\xc0\xb1"},
+        {"two-byte overlong 1 after a digit", "2\xc0\xb1"},
+        {"three-byte overlong 1", "\xe0\x80\xb1"},
+        {"four-byte overlong 1", "\xf0\x80\x80\xb1"},
+        {"two-byte overlong blank", "1\xc0\xa0"},
+        {"three-byte overlong point",
+         "1\xe0\x80\xae"
+         "5"},
+        {"four-byte overlong full-width 1", "\xf0\x8f\xbc\x91"},
+        {"five-byte lead over a 1", "\xf8\x80\x80\xb1"},
+        {"lead byte FF", "\xff\x80\x80\xb1"},
+        {"surrogate D800", "1\xed\xa0\x80"},
+        {"surrogate DFFF",
+         "\xed\xbf\xbf"
+         "1"},
+        {"beyond U+10FFFF", "1\xf4\x90\x80\x80"},
+        {"lone continuation byte", "1\x80"},
+        {"cut short", "1\xef\xbc"},
+        {"a lead byte where a continuation byte belongs", "\xef\xbc\xd1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Parse_float(c.text).status, Status::NotNumeric) << c.what;
+        EXPECT_EQ(velmora::Parse_double(c.text).status, Status::NotNumeric) << c.what;
+    }
+    // The shortest forms around them still read: the full-width one, U+3000 as a blank.
+    EXPECT_EQ(Parse_float("\xef\xbc\x91").value, 1.0f);
+    EXPECT_EQ(Parse_float("\xe3\x80\x80"
+                          "1")
+                  .value,
+              1.0f);
 }

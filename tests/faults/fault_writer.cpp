@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     for (int v = 0;; v ^= 1) {
         if (what == QLatin1String("ini")) {
             velmora::Write_ini(velmora::faults::Settings_version(v), dir.filePath("qtr.ini"),
-                               window, {});
+                               window);
         } else {
             velmora::Save_rslt(dir.filePath("report.txt"), velmora::faults::Report_version(v));
         }

@@ -39,7 +39,7 @@ std::set<QByteArray> Whole_versions(const QString& kind, const QString& folder) 
     for (int v = 0; v < 2; ++v) {
         QTemporaryDir d(folder + "/expected-XXXXXX");
         if (kind == "ini") {
-            Write_ini(faults::Settings_version(v), d.filePath("qtr.ini"), FixedPosition(), {});
+            Write_ini(faults::Settings_version(v), d.filePath("qtr.ini"), FixedPosition());
             out.insert(Read(d.filePath("qtr.ini")));
         } else {
             Save_rslt(d.filePath("report.txt"), faults::Report_version(v));

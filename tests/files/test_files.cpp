@@ -2,6 +2,10 @@
 // killed replacement left, and Cut_null.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+
 #include "files/cut_null.h"
 #include "files/file_replace.h"
 #include "files/read_whole.h"
@@ -46,6 +50,36 @@ TEST(ReplaceFile, NewContentAndNothingBesideIt) {
     if (velmora::test::Files_have_modes()) {
         EXPECT_EQ(QFile::permissions(folder.Path("qtr.ini")) & QFile::ReadOther, 0);
     }
+}
+
+// A file saved through a symbolic link writes the link's target, whether the link names it
+// from the folder or from anywhere; the link stays a link.
+TEST(ReplaceFile, ThroughASymbolicLinkWritesItsTarget) {
+    TempFolder folder;
+    QDir(folder.Dir()).mkdir("real");
+    folder.Write("real/settings.ini", "old", 0640);
+    const std::pair<const char*, QString> links[] = {
+        {"relative.ini", "real/settings.ini"},
+        {"absolute.ini", folder.Path("real/settings.ini")},
+    };
+    for (const auto& [name, target] : links) {
+        ASSERT_TRUE(QFile::link(target, folder.Path(name))) << name;
+        EXPECT_EQ(Replace_file(folder.Path(name), name), std::nullopt) << name;
+        EXPECT_TRUE(QFileInfo(folder.Path(name)).isSymLink()) << name;
+        EXPECT_EQ(folder.Read("real/settings.ini"), name);
+        EXPECT_EQ(QFile::permissions(folder.Path("real/settings.ini")) & QFile::ReadOther, 0);
+    }
+    EXPECT_EQ(QDir(folder.Path("real")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"settings.ini"});
+}
+
+// A folder where the file should be is the failure "is a directory", and stays.
+TEST(ReplaceFile, AFolderInTheFilesPlaceIsRefused) {
+    TempFolder folder;
+    QDir(folder.Dir()).mkdir("qtr.ini");
+    EXPECT_EQ(Replace_file(folder.Path("qtr.ini"), "x"), qt_error_string(EISDIR));
+    EXPECT_TRUE(QFileInfo(folder.Path("qtr.ini")).isDir());
+    EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
 }
 
 TEST(ReplaceFile, MissingFolderIsDescribedAndCreatesNothing) {

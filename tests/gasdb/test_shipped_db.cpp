@@ -1,7 +1,7 @@
-// The database that ships beside the program: its bytes, its gases and their viscosities.
+// The database that ships beside the program: its bytes, its gases and their models (how close
+// its viscosities come to the reference: test_shipped_fit.cpp).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -53,54 +53,6 @@ TEST(ShippedDb, LoadsNineteenGasesInOrder) {
         EXPECT_GT(gas.Ref_vis, 0.0f) << names[i];
         EXPECT_GT(gas.Hs_dia, 0.0f) << names[i];
         EXPECT_EQ(Model_of(gas), Model::LennardJones) << names[i];
-    }
-}
-
-// Zero-density viscosities at 300 K of the reference correlations that the shipped
-// Lennard-Jones parameters were fitted to (data/SOURCES.md names each source), and the largest
-// deviation at 300 K that SOURCES.md and the help document state for the fit: 1 % for every
-// gas but those the model cannot bring that close.
-struct ReferenceViscosity {
-    const char* gas;
-    double mu_300K;  // Pa s
-    double stated;   // largest relative deviation at 300 K
-    const char* source;
-};
-
-const ReferenceViscosity kReference300K[] = {
-    {"空気", 1.8523e-05, 0.01, "Lemmon and Jacobsen 2004"},
-    {"N2", 1.7877e-05, 0.01, "Lemmon and Jacobsen 2004"},
-    {"O2", 2.0631e-05, 0.01, "Lemmon and Jacobsen 2004"},
-    {"Ar", 2.2724e-05, 0.01, "Lemmon and Jacobsen 2004"},
-    {"He", 1.9926e-05, 0.01, "Arp, McCarty and Friend 1998"},
-    {"Ne", 3.1682e-05, 0.01, "VDI Heat Atlas 2010, PPDS"},
-    {"Kr", 2.5567e-05, 0.01, "VDI Heat Atlas 2010, PPDS"},
-    {"Xe", 2.3318e-05, 0.01, "VDI Heat Atlas 2010, PPDS"},
-    {"H2", 8.9379e-06, 0.01, "Muzny, Huber and Kazakov 2013"},
-    {"D2", 1.2613e-05, 0.011, "Perry's Handbook, 8th ed., Table 2-312"},
-    {"CO", 1.7743e-05, 0.01, "VDI Heat Atlas 2010, PPDS"},
-    {"CO2", 1.4994e-05, 0.01, "Laesecke and Muzny 2017"},
-    {"NO", 1.9219e-05, 0.01, "VDI Heat Atlas 2010, PPDS"},
-    {"N2O", 1.4708e-05, 0.01, "VDI Heat Atlas 2010, PPDS"},
-    {"CH4", 1.1242e-05, 0.01, "Quinones-Cisneros and Deiters 2006"},
-    {"C2H6", 9.3864e-06, 0.01, "Friend, Ingham and Ely 1991"},
-    {"H2O", 9.7684e-06, 0.02, "IAPWS 2008 (Huber et al. 2009)"},
-    {"NH3", 1.0188e-05, 0.013, "Fenghour et al. 1995"},
-    {"SF6", 1.5288e-05, 0.01, "Quinones-Cisneros, Huber and Deiters 2012"},
-};
-
-TEST(ShippedDb, ViscosityAt300KWithinTheStatedDeviationOfTheReference) {
-    GasTable table;
-    ASSERT_EQ(Load_db(kShippedDb, table).status, LoadOutcome::Status::Success);
-    ASSERT_EQ(table.Gas_count, static_cast<int>(std::size(kReference300K)));
-    for (int i = 0; i < table.Gas_count; ++i) {
-        const ReferenceViscosity& ref = kReference300K[i];
-        ASSERT_EQ(table.records[i].Gas_name, ref.gas);
-        const Expected<VisDia> r = Calc_vis_dia(table.records[i], 300.0f, true);
-        ASSERT_TRUE(r.ok()) << ref.gas;
-        EXPECT_LE(std::fabs(r.value().mu / ref.mu_300K - 1.0), ref.stated)
-            << ref.gas << ": " << r.value().mu << " Pa s against " << ref.mu_300K << " ("
-            << ref.source << ")";
     }
 }
 

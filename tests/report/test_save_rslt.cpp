@@ -59,7 +59,9 @@ TEST(SaveRslt, MissingFolderIsAFailureThatCreatesNothing) {
     const std::optional<velmora::Message> failure =
         Save_rslt(folder.Path("none/report.txt"), {"a"});
     ASSERT_TRUE(failure.has_value());
-    EXPECT_FALSE(failure->text.empty());
+    EXPECT_EQ(failure->text, qt_error_string(ENOENT).toStdString());
+    EXPECT_EQ(failure->title, "エラー");
+    EXPECT_EQ(failure->icon, velmora::MsgIcon::Error);
     EXPECT_TRUE(folder.Entries().isEmpty());
 }
 

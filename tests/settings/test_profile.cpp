@@ -7,6 +7,7 @@
 
 using velmora::Profile_read;
 using velmora::Profile_write;
+using velmora::Profile_write_keys;
 using velmora::test::TempFolder;
 
 namespace {
@@ -36,6 +37,9 @@ TEST(ProfileRead, FollowsTheReadingRules) {
         {"value after the first equals sign", "[QTR]\r\nA=b=c\r\n", "QTR", "A", "b=c"},
         {"at most 49 characters", "[QTR]\r\nA=" + fifty.toLatin1() + "\r\n", "QTR", "A",
          fifty.left(49)},
+        {"never half a character at the cut",
+         "[QTR]\r\nA=" + QByteArray(48, '7') + "\xF0\x9F\x98\x80" + "\r\n", "QTR", "A",
+         QString(48, QLatin1Char('7'))},
         {"49 characters after the quotes go", "[QTR]\r\nA=\"" + fifty.toLatin1() + "\"\r\n", "QTR",
          "A", fifty.left(49)},
         {"empty value", "[QTR]\r\nA=\r\n", "QTR", "A", ""},
@@ -53,6 +57,14 @@ TEST(ProfileRead, FollowsTheReadingRules) {
         {"byte order mark", "\xEF\xBB\xBF[QTR]\r\nA=3\r\n", "QTR", "A", "3"},
         {"empty file", "", "QTR", "A", ""},
         {"second section of the same name", "[QTR]\r\nA=1\r\n[qtr]\r\nB=2\r\n", "QTR", "B", ""},
+        // Names compare as bytes, A to Z matching a to z and nothing else: the Kelvin sign and
+        // the long s are other letters, though Unicode folds them to k and s.
+        {"Kelvin sign is not K", "[QTR]\r\n\xE2\x84\xAA=1\r\nK=2\r\n", "QTR", "K", "2"},
+        {"long s is not S", "[QTR]\r\n\xC5\xBF=1\r\n", "QTR", "S", ""},
+        {"a letter past Z is not folded", "[QTR]\r\n\xC3\x84=1\r\n", "QTR", "\xC3\xA4", ""},
+        {"last letters of the alphabet", "[qtr]\r\nZ=1\r\n", "QTR", "z", "1"},
+        {"first letters of the alphabet", "[QTR]\r\na=1\r\n", "QTR", "A", "1"},
+        {"signs next to the letters are not letters", "[QTR]\r\n@=1\r\n[=2\r\n", "QTR", "`", ""},
     };
     for (const ReadCase& c : cases) {
         TempFolder folder;
@@ -123,11 +135,84 @@ TEST(ProfileWrite, FollowsTheWritingRules) {
     }
 }
 
-TEST(ProfileWrite, RefusesALineBreakInAValue) {
+// Several keys in one pass give the bytes of writing them one after the other.
+TEST(ProfileWrite, SeveralKeysAsIfWrittenOneAfterTheOther) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QList<QPair<QString, QString>> keys;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"some in place, the missing ones after the last key in their order",
+         "[QTR]\r\nB=1\r\nX=x\r\n; note\r\n\r\n[Other]\r\nA=9\r\n",
+         {{"A", "1"}, {"B", "2"}, {"C", "3"}},
+         "[QTR]\r\nB=2\r\nX=x\r\nA=1\r\nC=3\r\n; note\r\n\r\n[Other]\r\nA=9\r\n"},
+        {"keys in place in the file's order, whatever the order asked",
+         "[QTR]\nC=0\nA=0\r\nB=0",
+         {{"A", "1"}, {"B", "2"}, {"C", "3"}},
+         "[QTR]\nC=3\nA=1\r\nB=2\r\n"},
+        {"the last key without line end gets one before the added keys",
+         "[QTR]\r\nA=0",
+         {{"B", "2"}, {"A", "1"}},
+         "[QTR]\r\nA=1\r\nB=2\r\n"},
+        {"a last key line left alone gets a line end before the added keys",
+         "[QTR]\r\nZ=0",
+         {{"B", "2"}, {"A", "1"}},
+         "[QTR]\r\nZ=0\r\nB=2\r\nA=1\r\n"},
+        {"a header without line end", "[QTR]", {{"A", "1"}, {"B", "2"}}, "[QTR]\r\nA=1\r\nB=2\r\n"},
+        {"a missing section with all its keys",
+         "[Other]\r\nX=1\r",
+         {{"A", "1"}, {"B", "2"}},
+         "[Other]\r\nX=1\r\n[QTR]\r\nA=1\r\nB=2\r\n"},
+        {"a key named twice takes the later value",
+         "[QTR]\r\n",
+         {{"A", "1"}, {"a", "2"}, {"B", "3"}},
+         "[QTR]\r\nA=2\r\nB=3\r\n"},
+        {"a key named twice in place",
+         "[QTR]\r\nA=0\r\n",
+         {{"A", "1"}, {"A", "2"}},
+         "[QTR]\r\nA=2\r\n"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        folder.Write("qtr.ini", c.before);
+        EXPECT_TRUE(Profile_write_keys(folder.Path("qtr.ini"), "QTR", c.keys)) << c.name;
+        EXPECT_EQ(folder.Read("qtr.ini"), c.after) << c.name;
+        TempFolder one_by_one;
+        one_by_one.Write("qtr.ini", c.before);
+        for (const auto& [key, value] : c.keys) {
+            ASSERT_TRUE(Profile_write(one_by_one.Path("qtr.ini"), "QTR", key, value)) << c.name;
+        }
+        EXPECT_EQ(one_by_one.Read("qtr.ini"), c.after) << c.name;
+    }
+}
+
+// A line break would make a second line of one value, an equals sign a key of another name.
+TEST(ProfileWrite, RefusesWhatWouldNotReadBack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A", "2\r\nB=3"}, {"A", "2\rB=3"}, {"A", "2\nB=3"}, {"A=B", "1"}, {"A\r", "1"},
+    };
+    for (const auto& [key, value] : cases) {
+        TempFolder folder;
+        folder.Write("qtr.ini", "[QTR]\r\nA=1\r\n");
+        EXPECT_FALSE(Profile_write(folder.Path("qtr.ini"), "QTR", key, value)) << key << value;
+        EXPECT_EQ(folder.Read("qtr.ini"), "[QTR]\r\nA=1\r\n") << key << value;
+    }
+}
+
+// Values the file holds already leave the file itself in place: it is not replaced.
+TEST(ProfileWrite, NothingToChangeLeavesTheFileItself) {
     TempFolder folder;
     folder.Write("qtr.ini", "[QTR]\r\nA=1\r\n");
-    EXPECT_FALSE(Profile_write(folder.Path("qtr.ini"), "QTR", "A", "2\r\nB=3"));
-    EXPECT_EQ(folder.Read("qtr.ini"), "[QTR]\r\nA=1\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder.Path("qtr.ini")).constData(), &before), 0);
+    EXPECT_TRUE(Profile_write(folder.Path("qtr.ini"), "QTR", "A", "1"));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder.Path("qtr.ini")).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(Profile_write(folder.Path("qtr.ini"), "QTR", "A", "2"));
+    EXPECT_EQ(folder.Read("qtr.ini"), "[QTR]\r\nA=2\r\n");
 }
 
 TEST(ProfileWrite, MissingFolderWritesNothing) {

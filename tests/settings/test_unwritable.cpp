@@ -7,7 +7,6 @@
 #include "settings/profile.h"
 #include "tests/settings/ini_files.h"
 #include "tests/support/child_process.h"
-#include "tests/support/message_recorder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/temp_folder.h"
@@ -31,12 +30,10 @@ int Read_then_write(const TempFolder& folder) {
     if (Values(settings) != Values(First_run_settings()) || window.left != 1500.0f) {
         return kReadWrong;
     }
-    MessageRecorder messages;
     settings.Unit_prs = 2;
     window.left = 300;
-    Write_ini(settings, folder.Path("qtr.ini"), window, messages.Fn());
-    Write_ini(settings, folder.Path("control.ini"), window, messages.Fn());
-    if (!messages.shown.empty()) return kMessageShown;
+    if (Write_ini(settings, folder.Path("qtr.ini"), window)) return kMessageShown;
+    if (Write_ini(settings, folder.Path("control.ini"), window)) return kMessageShown;
     if (!QFile::exists(folder.Path("control.ini"))) return kControlNotWritten;
     return kAsExpected;
 }
@@ -60,11 +57,9 @@ TEST(UnwritableSettings, ReadOnlyFileIsReadAndLeftUntouched) {
 TEST(UnwritableSettings, FileReadOnlyForEveryoneIsLeftUntouchedInThisProcessToo) {
     TempFolder folder;
     folder.Write("qtr.ini", kFirstRunFile, 0444);
-    MessageRecorder messages;
     RecordingWindow window;
     Settings settings{0, 1, 0, 2, 1, 1, 0};
-    Write_ini(settings, folder.Path("qtr.ini"), window, messages.Fn());
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Write_ini(settings, folder.Path("qtr.ini"), window), std::nullopt);
     EXPECT_EQ(folder.Read("qtr.ini"), kFirstRunFile);
     EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
 }
@@ -74,12 +69,11 @@ TEST(UnwritableSettings, FolderWithoutWritePermissionIsLeftAlone) {
     folder.Write("qtr.ini", kFirstRunFile, 0666);
     TempFolder::Set_mode(folder.Dir(), 0555);
     const int rc = Run_unprivileged([&] {
-        MessageRecorder messages;
         RecordingWindow window;
         Settings settings{0, 1, 0, 2, 1, 1, 0};
-        Write_ini(settings, folder.Path("qtr.ini"), window, messages.Fn());
-        Write_ini(settings, folder.Path("new.ini"), window, messages.Fn());
-        return messages.shown.empty() ? kAsExpected : kMessageShown;
+        const bool shown = Write_ini(settings, folder.Path("qtr.ini"), window).has_value() ||
+                           Write_ini(settings, folder.Path("new.ini"), window).has_value();
+        return shown ? kMessageShown : kAsExpected;
     });
     if (rc == kChildCannotDrop) GTEST_SKIP() << "the child could not give up root's rights";
     EXPECT_EQ(rc, kAsExpected);

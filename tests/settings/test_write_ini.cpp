@@ -7,7 +7,6 @@
 #include "settings/ini.h"
 #include "settings/profile.h"
 #include "tests/settings/ini_files.h"
-#include "tests/support/message_recorder.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/temp_folder.h"
@@ -25,11 +24,9 @@ TEST(WriteIni, FirstRunFileByteForByte) {
     RecordingWindow window;
     window.left = 1500;
     window.top = 1200;
-    MessageRecorder messages;
-    Write_ini(First_run_settings(), folder.Path("qtr.ini"), window, messages.Fn());
+    EXPECT_EQ(Write_ini(First_run_settings(), folder.Path("qtr.ini"), window), std::nullopt);
     EXPECT_EQ(folder.Read("qtr.ini"), kFirstRunFile);
     EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
-    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST(WriteIni, HandEditedFileKeepsEverythingElse) {
@@ -50,8 +47,7 @@ TEST(WriteIni, HandEditedFileKeepsEverythingElse) {
     RecordingWindow window;
     window.left = 1500;
     window.top = 1200;
-    MessageRecorder messages;
-    Write_ini(First_run_settings(), folder.Path("qtr.ini"), window, messages.Fn());
+    EXPECT_EQ(Write_ini(First_run_settings(), folder.Path("qtr.ini"), window), std::nullopt);
     EXPECT_EQ(folder.Read("qtr.ini"),
               "; Velmora settings\r\n"
               "[Other]\r\n"
@@ -71,7 +67,6 @@ TEST(WriteIni, HandEditedFileKeepsEverythingElse) {
               "\r\n"
               "[Last]\r\n"
               "X=1\r\n");
-    EXPECT_TRUE(messages.shown.empty());
 
     // What was written reads back.
     Settings again;
@@ -85,7 +80,7 @@ TEST(WriteIni, HandEditedFileKeepsEverythingElse) {
 TEST(WriteIni, NegativeAndOutOfRangeSettingsAsDecimalIntegers) {
     TempFolder folder;
     RecordingWindow window;
-    Write_ini(Settings{-1, 32767, -32768, 7, 0, 2, 199}, folder.Path("qtr.ini"), window, {});
+    Write_ini(Settings{-1, 32767, -32768, 7, 0, 2, 199}, folder.Path("qtr.ini"), window);
     const char* expected[] = {"-1", "32767", "-32768", "7", "0", "2", "199", "0", "0"};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), "QTR", velmora::kIniKeys[i]), expected[i]);
@@ -108,7 +103,7 @@ TEST(WriteIni, PositionsAsFloatsOfAtMostSevenDigits) {
         TempFolder folder;
         RecordingWindow window;
         window.left = twips;
-        Write_ini(Settings{}, folder.Path("qtr.ini"), window, {});
+        Write_ini(Settings{}, folder.Path("qtr.ini"), window);
         EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), "QTR", "WindowLeft"), text) << twips;
     }
 }
@@ -118,12 +113,12 @@ TEST(WriteIni, FailureWhileMakingTheTextsIsShownAndWritesNothing) {
     folder.Write("qtr.ini", kFirstRunFile);
     RecordingWindow window;
     window.top = std::numeric_limits<float>::infinity();
-    MessageRecorder messages;
-    Write_ini(Settings{}, folder.Path("qtr.ini"), window, messages.Fn());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "オーバーフローしました。");
-    EXPECT_EQ(messages.shown[0].title, "エラー");
-    EXPECT_EQ(messages.shown[0].icon, velmora::MsgIcon::Error);
+    const std::optional<velmora::Message> shown =
+        Write_ini(Settings{}, folder.Path("qtr.ini"), window);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->text, "オーバーフローしました。");
+    EXPECT_EQ(shown->title, "エラー");
+    EXPECT_EQ(shown->icon, velmora::MsgIcon::Error);
     EXPECT_EQ(folder.Read("qtr.ini"), kFirstRunFile);
 }
 

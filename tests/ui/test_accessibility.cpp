@@ -1,6 +1,7 @@
 // Screen readers and GUI test tools: every control of the main window carries its Japanese
 // caption as its accessible name, the name follows a caption that changes, captions label
 // their boxes, and the control with the focus is always marked.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCheckBox>
@@ -108,6 +109,67 @@ TEST_F(Accessibility, CaptionsLabelTheirBoxesAndLists) {
         }
         EXPECT_TRUE(labelled) << box->objectName().toStdString();
     }
+}
+
+// What a screen reader is told beyond the names: a gas list is named by its caption and shows
+// the gas as its text, a result box is read-only, an always-on item is checked with nothing to
+// toggle while an optional item toggles as any check box.
+TEST_F(Accessibility, ListsResultBoxesAndFixedItemsAreToldAsTheyBehave) {
+    FrmMain& w = Start_all_items();
+    Calculate(w);
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Cmb_gas(w, i));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::ComboBox);
+        EXPECT_EQ(list->text(QAccessible::Name), QString::fromUtf8(i == 0 ? "気体A" : "気体B"));
+        EXPECT_EQ(list->text(QAccessible::Value), Cmb_gas(w, i)->currentText());
+        ASSERT_NE(list->textInterface(), nullptr);
+        EXPECT_EQ(list->textInterface()->text(0, list->textInterface()->characterCount()),
+                  Cmb_gas(w, i)->currentText());
+        ASSERT_EQ(list->childCount(), 1);
+        EXPECT_EQ(list->child(0)->object(), static_cast<QObject*>(Cmb_gas(w, i)->view()));
+        EXPECT_EQ(list->child(0)->parent(), list);
+        EXPECT_TRUE(list->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+    }
+    Cmb_gas(w, 1)->setCurrentIndex(1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Cmb_gas(w, 1))->text(QAccessible::Value),
+              Cmb_gas(w, 1)->itemText(1));
+
+    for (int i = 0; i < 7; ++i) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Txt_rslt(w, i));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->state().readOnly) << i;
+        EXPECT_FALSE(box->state().editable) << i;
+        EXPECT_EQ(box->editableTextInterface(), nullptr) << i;
+        ASSERT_NE(box->textInterface(), nullptr) << i;
+        EXPECT_EQ(box->textInterface()->text(0, 10), Txt_rslt(w, i)->text().left(10)) << i;
+        EXPECT_FALSE(Txt_rslt(w, i)->text().isEmpty()) << i;
+    }
+    // The condition boxes stay editable.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Txt_cndt(w, kBoxPressure))->state().editable);
+
+    for (int i = 0; i < 7; ++i) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(Chk_rslt(w, i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::CheckBox) << i;
+        const QStringList actions = item->actionInterface()->actionNames();
+        if (i < kKn) {
+            EXPECT_TRUE(item->state().checked) << i;
+            EXPECT_FALSE(item->state().checkStateMixed) << i;
+            EXPECT_FALSE(item->state().checkable) << i;
+            EXPECT_FALSE(actions.contains(QAccessibleActionInterface::toggleAction())) << i;
+            EXPECT_FALSE(actions.contains(QAccessibleActionInterface::pressAction())) << i;
+            // The look and the keys stay: grayed, and a click leaves it so.
+            EXPECT_EQ(Chk_rslt(w, i)->checkState(), Qt::PartiallyChecked) << i;
+        } else {
+            EXPECT_TRUE(item->state().checkable) << i;
+            EXPECT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction())) << i;
+        }
+    }
+    QTest::mouseClick(Chk_rslt(w, kPath), Qt::LeftButton);
+    EXPECT_EQ(Chk_rslt(w, kPath)->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Chk_rslt(w, kPath))->state().checked);
 }
 
 TEST_F(Accessibility, EveryControlAUserOperatesTakesTheFocusAndShowsItsMark) {
