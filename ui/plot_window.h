@@ -39,6 +39,7 @@ class PlotWindow : public QWidget {
 // which outlives it, as a window of its own owned by `parent`.
 using PlotFactory = PlotWindow* (*)(const GasTable& table, QWidget* parent);
 inline constexpr const char* kPlotFactory = "velmora_plot_window";
-inline constexpr const char* kPlotModule = "velmora_plot.so";
+// The module's file name, with the platform's suffix for loadable modules (.so, .dll).
+inline constexpr const char* kPlotModule = VELMORA_PLOT_MODULE;
 
 }  // namespace velmora
