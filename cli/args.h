@@ -1,4 +1,4 @@
-// The command line of velmora-calc.
+// The command line of velmora-calc: its options, read with CLI11.
 #pragma once
 
 #include <optional>
@@ -29,6 +29,7 @@ struct Options {
     bool boundaries = false;  // the three regime-change pressures in place of the results
     bool list = false;
     bool help = false;
+    bool version = false;
     std::optional<Sweep> sweep;
     std::vector<std::string> positional;  // PRESSURE TEMPERATURE, or TEMPERATURE for --sweep
 };
@@ -36,11 +37,13 @@ struct Options {
 // The options, or the reason the command line is wrong.
 struct Parsed {
     Options options;
-    std::string error;  // empty when the command line is usable
+    std::string error;  // one line, empty when the command line is usable
 };
 
 Parsed Parse_args(const std::vector<std::string>& args);
 
-extern const char* const kUsage;
+// What --help and --version print, each ending in a line end.
+std::string Help_text();
+std::string Version_text();
 
 }  // namespace velmora::cli

@@ -1,21 +1,35 @@
 // velmora-calc: the command-line companion of the window, for scripts and tables.
 #include <QDateTime>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "cli/args.h"
+#include "cli/output.h"
 #include "cli/run.h"
+#include "files/process.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = velmora::Arguments_utf8(argc, argv);
     const velmora::cli::Parsed parsed = velmora::cli::Parse_args(args);
     if (!parsed.error.empty()) {
-        std::cerr << "velmora-calc: " << parsed.error << '\n' << velmora::cli::kUsage;
+        std::cerr << "velmora-calc: " << parsed.error << "; see velmora-calc --help\n";
         return 2;
     }
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
-    std::string dir = ec ? std::string("./") : exe.parent_path().string() + "/";
-    return velmora::cli::Run(parsed.options, dir, QDateTime::currentDateTime(), std::cout,
-                             std::cerr);
+    if (!velmora::cli::Stdout_open()) {
+        std::cerr << "velmora-calc: " << std::strerror(EBADF) << '\n';
+        return 1;
+    }
+    velmora::Binary_standard_streams();
+    const std::string dir = velmora::Program_folder_utf8();
+    velmora::cli::CheckedOutput checked(stdout);
+    std::ostream out(&checked);
+    const int code =
+        velmora::cli::Run(parsed.options, dir, QDateTime::currentDateTime(), out, std::cerr);
+    out.flush();
+    if (!checked.failure().empty()) {
+        std::cerr << "velmora-calc: " << checked.failure() << '\n';
+        return 1;
+    }
+    return code;
 }

@@ -13,6 +13,8 @@
 #include "report/report.h"
 #include "report/report_state.h"
 
+#include <sstream>
+
 namespace velmora::cli {
 
 namespace {
@@ -124,25 +126,52 @@ int Print_boundaries(const CalcRequest& request, const Calculation& done, std::o
     try {
         boundaries = Boundary_pressures(done.cndt, done.output.result.Rslt_kn, request.Unit_prs);
     } catch (const ArithmeticError& e) {
-        err << msg::kTitleError << ": " << e.what() << '\n';
+        err << "velmora-calc: " << msg::kTitleError << ": " << e.what() << '\n';
         return 1;
     }
     for (const RegimeBoundary& b : boundaries) out << Boundary_line(b) << '\n';
     return 0;
 }
 
+// The window's messages name the database gasprop.csv; a database given with --db is named as
+// it was given.
+std::string Named(std::string text, const Options& o) {
+    static const std::string kDefault = "'gasprop.csv'";
+    const auto at = text.find(kDefault);
+    if (o.db && at != std::string::npos) text.replace(at, kDefault.size(), "'" + *o.db + "'");
+    return text;
+}
+
+int Refused(const Rejection& r, const Options& o, std::ostream& err) {
+    err << "velmora-calc: " << Named(Rejection_text(r), o) << '\n';
+    return 1;
+}
+
+// The range, and every row, are checked before the first byte (Check_sweep).
 int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream& out,
                 std::ostream& err) {
     const SweepRange range{o.sweep->from, o.sweep->to, o.sweep->count};
-    if (const auto refused = Check_pressure_range(range)) {
-        err << refused->message.title << ": " << refused->message.text << '\n';
-        return 1;
-    }
     const CalcRequest request = Request_of(o, a, b, "", o.positional[0]);
-    if (const auto rejected = Sweep_csv(t, request, range, out)) {
-        err << Rejection_text(*rejected) << '\n';
-        return 1;
+    if (const auto rejected = Sweep_csv(t, request, range, out)) return Refused(*rejected, o, err);
+    return 0;
+}
+
+// A single calculation, its report or its boundaries, written only once it is whole.
+int One(const Options& o, const GasTable& table, int a, int b, const QDateTime& now,
+        std::ostream& out, std::ostream& err) {
+    const CalcRequest request = Request_of(o, a, b, o.positional[0], o.positional[1]);
+    const CalcOutcome outcome = Calculate(table, request);
+    if (!outcome.ok()) return Refused(outcome.rejection(), o, err);
+    std::ostringstream text;
+    if (o.boundaries) {
+        if (const int failed = Print_boundaries(request, outcome.calculation(), text, err))
+            return failed;
+    } else if (o.report) {
+        Print_report(request, table, outcome.calculation(), now, text);
+    } else {
+        Print_results(request, outcome.calculation(), text);
     }
+    out << text.str();
     return 0;
 }
 
@@ -150,47 +179,36 @@ int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream&
 
 int Run(const Options& o, const std::string& program_dir, const QDateTime& now, std::ostream& out,
         std::ostream& err) {
-    if (o.help) {
-        out << kUsage;
+    if (o.help || o.version) {
+        out << (o.help ? Help_text() : Version_text());
         return 0;
     }
     GasTable table;
     const LoadOutcome loaded = Load_db(o.db.value_or(program_dir + "gasprop.csv"), table);
     if (loaded.status != LoadOutcome::Status::Success) {
         const Message failed = *Load_message(loaded.status);
-        err << failed.title << ": " << failed.text << '\n';
+        err << "velmora-calc: " << failed.title << ": " << Named(failed.text, o) << '\n';
         return 1;
     }
     if (o.list) {
+        std::ostringstream text;
         for (int i = 0; i < table.Gas_count; ++i) {
             const GasRecord& g = table.records[i];
-            out << i << '\t' << g.Gas_name << '\t' << Mass_text(g.Mol_wt) << '\t'
-                << Model_name(Model_of(g)) << '\n';
+            text << i << '\t' << g.Gas_name << '\t' << Mass_text(g.Mol_wt) << '\t'
+                 << Model_name(Model_of(g)) << '\n';
         }
+        out << text.str();
         return 0;
     }
     std::string error;
     const auto a = Resolve(o.gas_a, table, 0, error);
     const auto b = a ? Resolve(o.gas_b, table, *a, error) : std::nullopt;
     if (!a || !b || !table.Valid_index(*a)) {
-        err << (error.empty() ? "the database holds no gas" : error) << '\n';
+        err << "velmora-calc: " << (error.empty() ? "the database holds no gas" : error)
+            << "; see velmora-calc --list\n";
         return 2;
     }
-    if (o.sweep) return Sweep_table(o, table, *a, *b, out, err);
-
-    const CalcRequest request = Request_of(o, *a, *b, o.positional[0], o.positional[1]);
-    const CalcOutcome outcome = Calculate(table, request);
-    if (!outcome.ok()) {
-        err << Rejection_text(outcome.rejection()) << '\n';
-        return 1;
-    }
-    if (o.boundaries) return Print_boundaries(request, outcome.calculation(), out, err);
-    if (o.report) {
-        Print_report(request, table, outcome.calculation(), now, out);
-    } else {
-        Print_results(request, outcome.calculation(), out);
-    }
-    return 0;
+    return o.sweep ? Sweep_table(o, table, *a, *b, out, err) : One(o, table, *a, *b, now, out, err);
 }
 
 }  // namespace velmora::cli

@@ -6,6 +6,7 @@
 #include "engine/display_format.h"
 #include "engine/failure.h"
 #include "engine/messages.h"
+#include "engine/models.h"
 
 namespace velmora {
 
@@ -32,6 +33,20 @@ std::array<RegimeBoundary, 3> Boundary_pressures(const CalcCondition& cndt, floa
         throw ArithmeticError(msg::kIndexOutOfRange);
     const double factor = Prs_factor[static_cast<size_t>(Unit_prs)];
     return Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / factor, kn);
+}
+
+std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCondition& cndt,
+                                            float path, std::int16_t Unit_prs) {
+    if (Unit_prs < 0 || Unit_prs >= static_cast<int>(Prs_factor.size())) return std::nullopt;
+    try {
+        const Expected<VisDia> vd = Calc_vis_dia(gas, cndt.Cndt_tmp, false);
+        if (!vd.ok() || !(vd.value().d_eff > 0.0f)) return std::nullopt;
+        const double factor = Prs_factor[static_cast<size_t>(Unit_prs)];
+        return static_cast<double>(cndt.Cndt_prs) / factor * static_cast<double>(path) /
+               (10.0 * static_cast<double>(vd.value().d_eff));
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
 }
 
 const char* Regime_word(FlowRegime regime) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/conditions.h"
@@ -27,6 +28,13 @@ std::array<RegimeBoundary, 3> Boundary_pressures(double pressure, float kn);
 // table throws ArithmeticError, as the conversion fails).
 std::array<RegimeBoundary, 3> Boundary_pressures(const CalcCondition& cndt, float kn,
                                                  std::int16_t Unit_prs);
+
+// The pressure above which the mean free path falls below ten effective molecular diameters of
+// gas A (the diameter its row's model gives, as for diffusion), where the picture of a dilute
+// gas, molecules that fly far between brief binary collisions, no longer holds: P · λ(P) /
+// (10 d), in the unit `Unit_prs`. nullopt when the diameter cannot be computed.
+std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCondition& cndt,
+                                            float path, std::int16_t Unit_prs);
 
 // The regime's own word as the plot labels its band: "連続流", "滑り流", "遷移流",
 // "自由分子流".

@@ -29,29 +29,41 @@ std::string Column(const char* caption, const char* unit) {
     return ',' + Bare(caption) + '(' + unit + ')';
 }
 
+// The pressures of a sweep: float ends, as typed, and their float logarithms; the steps in
+// double. Only for a range Check_pressure_range accepts.
+class Pressures {
+  public:
+    explicit Pressures(const SweepRange& range)
+        : log_from_(std::log(Parse_float(range.from).value)),
+          log_span_(std::log(Parse_float(range.to).value) - log_from_),
+          n_(range.count) {}
+    // Row i's pressure text in `text` (room for kPressureTextMax characters).
+    std::string_view Text(long long i, char* text) const {
+        const double f = static_cast<double>(i) / static_cast<double>(n_ - 1);  // n >= 2
+        const double p = std::exp(log_from_ + f * log_span_);
+        return std::string_view(text, static_cast<size_t>(Pressure_text_to(text, p) - text));
+    }
+
+  private:
+    float log_from_, log_span_;
+    long long n_;
+};
+
 // Every row of a sweep in order, each the one calculation at its pressure text, given to
-// `row(text, calculation)`; the first rejection ends it.
+// `row(text, calculation)`, which answers whether to go on; the first rejection ends it.
 template <class Row>
 std::optional<Rejection> Each_row(const GasTable& table, const CalcRequest& fixed,
                                   const SweepRange& range, Row&& row) {
     if (auto bad = Check_pressure_range(range)) return Rejection{-1, bad->message};
-    // Float ends, as typed, and their float logarithms; the steps in double.
-    const float from = Parse_float(range.from).value;
-    const float to = Parse_float(range.to).value;
-    const float log_from = std::log(from);
-    const float log_span = std::log(to) - log_from;
-    const long long n = range.count;
+    const Pressures pressures(range);
     const PreparedCalc calc(table, fixed);
     Calculation done;
     bool converted = false;
     char text[kPressureTextMax];
-    for (long long i = 0; i < n; ++i) {
-        const double f = static_cast<double>(i) / static_cast<double>(n - 1);  // n >= 2
-        const double p = std::exp(log_from + f * log_span);
-        const std::string_view pressure(text,
-                                        static_cast<size_t>(Pressure_text_to(text, p) - text));
+    for (long long i = 0; i < range.count; ++i) {
+        const std::string_view pressure = pressures.Text(i, text);
         if (auto rejected = calc.At_into(pressure, done, converted)) return rejected;
-        row(pressure, done);
+        if (!row(pressure, done)) break;
     }
     return std::nullopt;
 }
@@ -130,6 +142,7 @@ class Csv_stream {
         return end_;
     }
     void Done(char* end) { end_ = end; }
+    bool Ok() const { return !out_.fail(); }
     void Line(const std::string& text) {
         Flush();
         out_ << text << '\n';
@@ -160,24 +173,39 @@ std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
         r.pressure_text.assign(text);
         r.calculation = done;
         row(r);
+        return true;
     });
+}
+
+std::optional<Rejection> Check_sweep(const GasTable& table, const CalcRequest& fixed,
+                                     const SweepRange& range) {
+    if (auto bad = Check_pressure_range(range)) return Rejection{-1, bad->message};
+    // The pressure is the one box that changes from row to row and every check of it is a
+    // bound, so the rows between two rows that pass pass too.
+    const Pressures pressures(range);
+    const PreparedCalc calc(table, fixed);
+    char text[kPressureTextMax];
+    for (const long long i : {0LL, range.count - 1}) {
+        const CalcOutcome outcome = calc.At(std::string(pressures.Text(i, text)));
+        if (!outcome.ok()) return outcome.rejection();
+    }
+    return std::nullopt;
 }
 
 std::optional<Rejection> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
                                    const SweepRange& range, std::ostream& out) {
+    if (auto rejected = Check_sweep(table, fixed, range)) return rejected;
     Csv_stream csv(out);
     Result_texts texts;
     bool header_done = false;
-    const auto rejected =
-        Each_row(table, fixed, range, [&](std::string_view text, const Calculation& done) {
-            if (!header_done) csv.Line(Sweep_csv_header(fixed, done));
-            header_done = true;
-            char* end = Row_to(csv.Room(), fixed, text, done, texts);
-            *end++ = '\n';
-            csv.Done(end);
-        });
-    if (rejected && !header_done) csv.Line(Sweep_csv_pressure_caption(fixed));
-    return rejected;
+    return Each_row(table, fixed, range, [&](std::string_view text, const Calculation& done) {
+        if (!header_done) csv.Line(Sweep_csv_header(fixed, done));
+        header_done = true;
+        char* end = Row_to(csv.Room(), fixed, text, done, texts);
+        *end++ = '\n';
+        csv.Done(end);
+        return csv.Ok();
+    });
 }
 
 std::string Sweep_csv_pressure_caption(const CalcRequest& request) {

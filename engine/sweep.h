@@ -33,9 +33,15 @@ std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
 inline constexpr int kPressureTextMax = 16;
 char* Pressure_text_to(char* out, double pressure);
 
+// What a sweep would be refused for, before any row is written: the range (box -1), then the
+// rejection of its first row or of its last one (a pressure past the unit's range, the other
+// boxes, the gases). Nullopt when every row will be computed.
+std::optional<Rejection> Check_sweep(const GasTable& table, const CalcRequest& fixed,
+                                     const SweepRange& range);
+
 // The whole CSV of a sweep, streamed to `out` in large pieces, nothing kept per row: the header
-// and the rows, each line ending in "\n"; when the first row is rejected, the pressure column's
-// caption alone. Returns the rejection that stopped it, as Sweep does.
+// and the rows, each line ending in "\n". A sweep Check_sweep refuses writes nothing and gives
+// that rejection; a write that `out` refuses (its fail state) ends the rows there.
 std::optional<Rejection> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
                                    const SweepRange& range, std::ostream& out);
 

@@ -9,6 +9,7 @@
 #include "engine/messages.h"
 #include "files/file_replace.h"
 #include "plot/frm_plot.h"
+#include "plot/svg_text.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -42,27 +43,35 @@ QByteArray FrmPlot::Csv_bytes() const {
     return QByteArray::fromStdString(csv);
 }
 
+QByteArray FrmPlot::Picture_bytes(bool svg) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(Chart_view->size());
+        generator.setViewBox(QRect(QPoint(0, 0), Chart_view->size()));
+        generator.setTitle(Title_text());
+        generator.setResolution(Chart_view->logicalDpiX());
+        QPainter painter(&generator);
+        Chart_view->render(&painter);
+        painter.end();
+        buffer.close();
+        return Tidy_svg(bytes);
+    }
+    Chart_view->grab().save(&buffer, "PNG");
+    return bytes;
+}
+
 void FrmPlot::Cmd_save_picture_Click() {
     const auto path =
         Ask_path(this, {U("PNG画像(*.png)"), U("SVG画像(*.svg)")}, "png", last_picture_path_);
     if (!path) return;
     last_picture_path_ = *path;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (path->endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(Chart_view->size());
-        svg.setViewBox(QRect(QPoint(0, 0), Chart_view->size()));
-        svg.setTitle(windowTitle());
-        QPainter painter(&svg);
-        Chart_view->render(&painter);
-        painter.end();
-    } else {
-        Chart_view->grab().save(&buffer, "PNG");
-    }
-    buffer.close();
+    if (!Db_current()) return;  // the picture shows values of the table read at the start
+    const QByteArray bytes =
+        Picture_bytes(path->endsWith(QLatin1String(".svg"), Qt::CaseInsensitive));
     if (bytes.isEmpty()) {
         forms::Show_msg(U("画像を作成できませんでした。"), U(msg::kTitleError), MsgIcon::Error);
         return;
@@ -74,6 +83,7 @@ void FrmPlot::Cmd_save_data_Click() {
     const auto path = Ask_path(this, {U("CSV(*.csv)"), U("すべて(*.*)")}, "csv", last_data_path_);
     if (!path) return;
     last_data_path_ = *path;
+    if (!Db_current()) return;  // the data are values of the table read at the start
     Write(*path, Csv_bytes());
 }
 

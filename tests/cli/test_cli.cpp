@@ -102,11 +102,14 @@ TEST_F(Cli, FailuresPrintTheSystemsTitleAndMessage) {
          "リードエラー: データベース'gasprop.csv'に分子データが登録されていません。\n"},
         {{"--db", "/nonexistent/gasprop.csv", "1", "300"},
          1,
-         "リードエラー: データベース'gasprop.csv'がないか、あるいは不正です。\n"},
+         "リードエラー: データベース'/nonexistent/gasprop.csv'がないか、あるいは不正です。\n"},
+        {{"--db", "gases.csv", "1", "300"},
+         1,
+         "リードエラー: データベース'gases.csv'がないか、あるいは不正です。\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Call(c.args), c.code) << c.args.front();
-        EXPECT_EQ(err_.str(), c.err) << c.args.front();
+        EXPECT_EQ(err_.str(), "velmora-calc: " + c.err) << c.args.front();
         EXPECT_EQ(out_.str(), "");
     }
 }
@@ -180,7 +183,7 @@ TEST_F(Cli, SweepRefusesARangeAsThePlotDoes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Call({"--sweep", c.range, "300"}), 1) << c.range;
-        EXPECT_EQ(err_.str(), c.err) << c.range;
+        EXPECT_EQ(err_.str(), std::string("velmora-calc: ") + c.err) << c.range;
         EXPECT_EQ(out_.str(), "") << c.range;
     }
 }
@@ -203,7 +206,7 @@ TEST_F(Cli, BoundariesPrintThePressuresWhereTheRegimeChanges) {
               "遷移流/自由分子流: 6.5519E-07\n");
     // The conditions are checked as for one calculation.
     EXPECT_EQ(Call({"--knudsen", "0", "--boundaries", "1", "300"}), 1);
-    EXPECT_EQ(err_.str(), "入力エラー: 範囲を越えています。 (代表寸法)\n");
+    EXPECT_EQ(err_.str(), "velmora-calc: 入力エラー: 範囲を越えています。 (代表寸法)\n");
 }
 
 // A gas whose boundary pressures leave the range the display format shows: the window's
@@ -230,7 +233,8 @@ TEST_F(Cli, BoundariesBeyondTheDisplayedRangeAreAnOverflow) {
         std::vector<std::string> args = {"--db", Path("huge.csv")};
         args.insert(args.end(), c.args.begin(), c.args.end());
         EXPECT_EQ(Call(args), c.code) << c.args[c.args.size() - 2];
-        EXPECT_EQ(err_.str(), c.code == 1 ? "エラー: オーバーフローしました。\n" : "");
+        EXPECT_EQ(err_.str(),
+                  c.code == 1 ? "velmora-calc: エラー: オーバーフローしました。\n" : "");
         EXPECT_EQ(out_.str(), c.out);
     }
 }

@@ -113,6 +113,50 @@ TEST(BoundaryPressures, AUnitOutsideTheTableFails) {
     EXPECT_THROW(Boundary_pressures(CalcCondition{1.0f, 300.0f, 0.01f}, 0.5f, -1), ArithmeticError);
 }
 
+// At the dilute-gas limit the engine's own mean free path is ten diameters of the gas's model,
+// whichever model its row gives.
+TEST(DiluteLimitPressure, IsWhereTheMeanFreePathIsTenDiameters) {
+    GasTable t = One_gas(28.0134, 3.667f, 99.8f);  // Lennard-Jones
+    GasRecord& hs = t.records[t.Gas_count++];
+    hs.Gas_name = "hs";
+    hs.Mol_wt = MolarMass::Of_number(4.0026);
+    hs.Hs_dia = 2.18f;  // Å
+    const struct {
+        std::int16_t gas;
+        double ten_diameters;  // m
+    } cases[] = {{0, 0.0}, {1, 10 * 2.18e-10}};
+    for (const auto& c : cases) {
+        for (int unit : {0, 1, 2}) {
+            const CalcCondition at = Condition(1.0f, unit, 300.0f, 0.01f);
+            const auto r = Calc_rslt(t, c.gas, c.gas, at, false, false);
+            ASSERT_TRUE(r.ok());
+            const auto limit = Dilute_limit_pressure(
+                t.records[c.gas], at, r.value().result.Rslt_path, static_cast<std::int16_t>(unit));
+            ASSERT_TRUE(limit.has_value());
+            const auto there =
+                Calc_rslt(t, c.gas, c.gas,
+                          Condition(static_cast<float>(*limit), unit, 300.0f, 0.01f), false, false);
+            ASSERT_TRUE(there.ok());
+            const double path = there.value().result.Rslt_path;
+            if (c.ten_diameters > 0) {
+                EXPECT_NEAR(path, c.ten_diameters, c.ten_diameters * 1e-6);
+            }
+            // The Lennard-Jones diameter is the model's own; ten of it is some nanometres.
+            EXPECT_GT(path, 2e-9);
+            EXPECT_LT(path, 5e-9);
+        }
+    }
+}
+
+TEST(DiluteLimitPressure, IsAbsentWithoutADiameterOrAUnit) {
+    GasTable t = One_gas(28.0134, 0.0f, 0.0f);  // no molecular data
+    const CalcCondition at{133.322f, 300.0f, 0.01f};
+    EXPECT_FALSE(Dilute_limit_pressure(t.records[0], at, 5e-5f, 1).has_value());
+    GasTable lj = One_gas(28.0134, 3.667f, 99.8f);
+    EXPECT_FALSE(Dilute_limit_pressure(lj.records[0], at, 5e-5f, 3).has_value());
+    EXPECT_TRUE(Dilute_limit_pressure(lj.records[0], at, 5e-5f, 1).has_value());
+}
+
 // A boundary pressure is shown as a 32-bit number: one beyond what that shows, or one that is
 // no number at all, is the overflow failure; up to the largest float the lines are written.
 TEST(BoundaryPressures, BeyondTheDisplayedRangeIsTheOverflowFailure) {

@@ -120,8 +120,7 @@ TEST(Sweep, RefusesTheRangeFirstThenTheFixedBoxesBeforeAnyRow) {
 }
 
 // The streamed CSV is the header and Sweep_csv_row of every row Sweep delivers, across a
-// buffer's worth of rows, and stops where Sweep stops; a first row rejected leaves the
-// pressure caption alone.
+// buffer's worth of rows; a sweep that Sweep would stop writes nothing at all.
 TEST(Sweep, CsvStreamIsTheRowsOfTheSweep) {
     struct Case {
         CalcRequest request;
@@ -142,7 +141,7 @@ TEST(Sweep, CsvStreamIsTheRowsOfTheSweep) {
             if (expected.empty()) expected = Sweep_csv_header(c.request, r.calculation) + '\n';
             expected += Sweep_csv_row(c.request, r) + '\n';
         });
-        if (expected.empty()) expected = Sweep_csv_pressure_caption(c.request) + '\n';
+        if (rejected) expected.clear();
         std::ostringstream out;
         const auto streamed = Sweep_csv(Table(), c.request, c.range, out);
         EXPECT_EQ(out.str(), expected) << c.range.from << ':' << c.range.to;
@@ -151,6 +150,74 @@ TEST(Sweep, CsvStreamIsTheRowsOfTheSweep) {
             EXPECT_EQ(streamed->box, rejected->box);
             EXPECT_EQ(streamed->message.text, rejected->message.text);
         }
+    }
+}
+
+// Check_sweep gives the rejection the sweep meets, wherever in the range it would meet it: the
+// range's own refusal, then what the rows meet (a fixed box, a gas without data).
+TEST(Sweep, CheckSweepRefusesBeforeAnyRowWhatTheSweepWouldMeet) {
+    CalcRequest no_data = Request("", "300");
+    no_data.gas_a = 1;
+    struct Case {
+        CalcRequest request;
+        SweepRange range;
+    };
+    const Case cases[] = {
+        {Request("", "300"), {"1e3", "1e7", 9}},        // the last rows past the bound
+        {Request("", "300"), {"1e7", "1e3", 9}},        // the first
+        {Request("", "x"), {"1e-3", "1e3", 9}},         // the temperature
+        {Request("", "300", "0"), {"1e-3", "1e3", 9}},  // the length
+        {Request("", "300"), {"0", "1", 3}},            // the range itself
+        {Request("", "300"), {"1e-3", "1e3", 9}},       // nothing
+        {Request("", "300"), {"5", "5", 2}},           {no_data, {"1e-3", "1e3", 9}},
+    };
+    for (const Case& c : cases) {
+        const auto met = Sweep(Table(), c.request, c.range, [](const SweepRow&) {});
+        const auto checked = Check_sweep(Table(), c.request, c.range);
+        ASSERT_EQ(checked.has_value(), met.has_value()) << c.range.from << ':' << c.range.to;
+        if (met) {
+            EXPECT_EQ(checked->box, met->box);
+            EXPECT_EQ(checked->message.text, met->message.text);
+        }
+    }
+}
+
+namespace {
+
+// Takes `room` bytes, then refuses every write, counting them.
+class FullBuffer : public std::streambuf {
+  public:
+    explicit FullBuffer(std::streamsize room) : room_(room) {}
+    int refused = 0;
+
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        if (n <= room_) {
+            room_ -= n;
+            return n;
+        }
+        ++refused;
+        return 0;
+    }
+    int_type overflow(int_type c) override {
+        return xsputn(nullptr, 1) == 1 ? c : traits_type::eof();
+    }
+
+  private:
+    std::streamsize room_;
+};
+
+}  // namespace
+
+TEST(Sweep, CsvStopsAtTheFirstWriteRefused) {
+    for (const std::streamsize room : {0, 1000, 200000}) {
+        FullBuffer full(room);
+        std::ostream out(&full);
+        const auto rejected =
+            Sweep_csv(Table(), Request("", "300", "0.01"), {"1e-3", "1e3", 1000000000000LL}, out);
+        EXPECT_FALSE(rejected);
+        EXPECT_TRUE(out.bad()) << room;
+        EXPECT_EQ(full.refused, 1) << room;
     }
 }
 

@@ -2,8 +2,6 @@
 // killed replacement left, and Cut_null.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -11,6 +9,7 @@
 #include "files/cut_null.h"
 #include "files/file_replace.h"
 #include "files/read_whole.h"
+#include "tests/support/platform.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_folder.h"
 
@@ -25,7 +24,7 @@ TEST(ReadWhole, TellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(Read_whole(folder.Path("a.ini")), QByteArray("x\0y\r\n", 5));
     EXPECT_EQ(Read_whole(folder.Path("none.ini")), QByteArray());
     folder.Write("locked.ini", "secret", 0);
-    if (::geteuid() != 0) {  // root reads every file
+    if (velmora::test::File_modes_bind_this_process()) {
         EXPECT_EQ(Read_whole(folder.Path("locked.ini")), std::nullopt);
     }
 }
@@ -48,7 +47,9 @@ TEST(ReplaceFile, NewContentAndNothingBesideIt) {
     EXPECT_EQ(Replace_file(folder.Path("qtr.ini"), "new\r\n"), std::nullopt);
     EXPECT_EQ(folder.Read("qtr.ini"), "new\r\n");
     EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
-    EXPECT_EQ(QFile::permissions(folder.Path("qtr.ini")) & QFile::ReadOther, 0);
+    if (velmora::test::Files_have_modes()) {
+        EXPECT_EQ(QFile::permissions(folder.Path("qtr.ini")) & QFile::ReadOther, 0);
+    }
 }
 
 // A file saved through a symbolic link writes the link's target, whether the link names it

@@ -50,9 +50,13 @@ std::string Expected_out(const golden::CalcCase& c) {
     return out;
 }
 
-std::string Expected_err(const golden::CalcCase& c) {
+// The window's message, the database named as --db gave it.
+std::string Expected_err(const golden::CalcCase& c, const std::string& db) {
     static const char* const box[3] = {"圧力", "温度", "代表寸法"};
-    std::string err = c.title + ": " + c.message;
+    std::string message = c.message;
+    const auto named = message.find("'gasprop.csv'");
+    if (named != std::string::npos) message.replace(named, 13, "'" + db + "'");
+    std::string err = "velmora-calc: " + c.title + ": " + message;
     if (c.title == "入力エラー") err += std::string(" (") + box[c.box] + ")";
     return err + "\n";
 }
@@ -98,7 +102,7 @@ TEST(GoldenCli, EveryCalculationPrintsTheReferenceTexts) {
             EXPECT_EQ(out.str(), Expected_out(c));
         } else {
             EXPECT_EQ(code, 1);
-            EXPECT_EQ(err.str(), Expected_err(c));
+            EXPECT_EQ(err.str(), Expected_err(c, db));
             EXPECT_EQ(out.str(), "");
         }
         ++walked;

@@ -74,7 +74,9 @@ void Save_shot(const QString& file, const char* ini, const QByteArray& db,
     if (!QTest::qWaitForWindowActive(window.get())) std::fprintf(stderr, "window not active\n");
     act(*window, dir);
     QApplication::processEvents();
-    if (!picture(*window).save(file)) std::fprintf(stderr, "could not save %s\n", qPrintable(file));
+    const QPixmap shot = picture(*window);
+    if (shot.isNull()) return;  // `act` wrote the file itself
+    if (!shot.save(file)) std::fprintf(stderr, "could not save %s\n", qPrintable(file));
     std::printf("%s\n", qPrintable(file));
 }
 
@@ -95,6 +97,26 @@ void Calculate(FrmMain& w, const QTemporaryDir&) {
     QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
 }
 
+// The plot's export (PNG or SVG by the suffix) after the calculation of the pictures, as the
+// window's save writes it.
+int Export(const char* file) {
+    QFile shipped(QStringLiteral(VELMORA_DB));
+    if (!shipped.open(QIODevice::ReadOnly)) return 1;
+    const QString path = QString::fromLocal8Bit(file);
+    Save_shot(
+        path, kAllItems, shipped.readAll(),
+        [path](FrmMain& w, const QTemporaryDir& dir) {
+            Calculate(w, dir);
+            QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+            auto* p = qobject_cast<velmora::FrmPlot*>(w.Plot());
+            if (p == nullptr) return;
+            (void)QTest::qWaitForWindowExposed(p);
+            Write(path, p->Picture_bytes(path.endsWith(QLatin1String(".svg"))));
+        },
+        [](FrmMain&) { return QPixmap(); });
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +134,7 @@ int main(int argc, char** argv) {
     };
 
     const bool plot = argc == 3 && std::strcmp(argv[1], "--plot") == 0;
+    if (argc == 3 && std::strcmp(argv[1], "--export") == 0) return Export(argv[2]);
     if (argc == 3 && (plot || std::strcmp(argv[1], "--calculated") == 0)) {
         // The window as a user first sees it: the shipped database.
         QFile shipped(QStringLiteral(VELMORA_DB));

@@ -1,0 +1,104 @@
+// Times a key from the moment it is sent (XTest) to the last pixel it makes the X server draw
+// (XDamage on the root window, which an X server without a compositor, as Xvfb, damages for
+// every window's drawing). The last pixel is the last damage before the screen stays still for
+// the quiet time. A text cursor's blinking (damage no more than 3 pixels wide) is not counted.
+//   velmora_plot_latency KEY [TIMES] [QUIET_MS]     KEY as "ctrl+e", "Return", "g"
+// Prints each time in milliseconds on a line of its own.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+struct Key {
+    std::vector<KeyCode> modifiers;
+    KeyCode code = 0;
+};
+
+Key Parse_key(Display* display, const std::string& spec) {
+    Key key;
+    std::string rest = spec;
+    for (size_t plus; (plus = rest.find('+')) != std::string::npos; rest = rest.substr(plus + 1)) {
+        const std::string mod = rest.substr(0, plus);
+        const KeySym sym = mod == "ctrl" ? XK_Control_L : mod == "shift" ? XK_Shift_L : XK_Alt_L;
+        key.modifiers.push_back(XKeysymToKeycode(display, sym));
+    }
+    key.code = XKeysymToKeycode(display, XStringToKeysym(rest.c_str()));
+    return key;
+}
+
+void Press(Display* display, const Key& key) {
+    for (KeyCode m : key.modifiers) XTestFakeKeyEvent(display, m, True, 0);
+    XTestFakeKeyEvent(display, key.code, True, 0);
+    XTestFakeKeyEvent(display, key.code, False, 0);
+    for (auto m = key.modifiers.rbegin(); m != key.modifiers.rend(); ++m)
+        XTestFakeKeyEvent(display, *m, False, 0);
+    XFlush(display);
+}
+
+// Waits until the screen has stayed still for `quiet`; the time of the last counted damage.
+Clock::time_point Last_damage(Display* display, int damage_event, Damage damage,
+                              Clock::time_point since, Clock::duration quiet) {
+    Clock::time_point last = since, still_from = Clock::now();
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    for (;;) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != damage_event + XDamageNotify) continue;
+            const auto& d = reinterpret_cast<XDamageNotifyEvent&>(event);
+            const Clock::time_point now = Clock::now();
+            if (d.area.width > 3) last = now;
+            still_from = now;
+        }
+        XDamageSubtract(display, damage, None, None);
+        XFlush(display);
+        const auto left = quiet - (Clock::now() - still_from);
+        if (left <= Clock::duration::zero()) return last;
+        poll(&fd, 1, static_cast<int>(Ms(left)) + 1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: velmora_plot_latency KEY [TIMES] [QUIET_MS]\n");
+        return 2;
+    }
+    const int times = argc > 2 ? std::atoi(argv[2]) : 1;
+    const auto quiet = std::chrono::milliseconds(argc > 3 ? std::atoi(argv[3]) : 400);
+    Display* display = XOpenDisplay(nullptr);
+    int damage_event = 0, damage_error = 0, xtest[4];
+    if (display == nullptr || !XDamageQueryExtension(display, &damage_event, &damage_error) ||
+        !XTestQueryExtension(display, &xtest[0], &xtest[1], &xtest[2], &xtest[3])) {
+        std::fprintf(stderr, "velmora_plot_latency: an X server with XTest and DAMAGE is needed\n");
+        return 2;
+    }
+    const Damage damage =
+        XDamageCreate(display, DefaultRootWindow(display), XDamageReportRawRectangles);
+    const Key key = Parse_key(display, argv[1]);
+    Last_damage(display, damage_event, damage, Clock::now(), quiet);
+    for (int i = 0; i < times; ++i) {
+        const Clock::time_point sent = Clock::now();
+        Press(display, key);
+        const Clock::time_point last = Last_damage(display, damage_event, damage, sent, quiet);
+        std::printf("%.2f\n", Ms(last - sent));
+        std::fflush(stdout);
+    }
+    XDamageDestroy(display, damage);
+    XCloseDisplay(display);
+    return 0;
+}

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The plot's latency against its floor, on an Xvfb of its own: from a key to the last pixel it
+# draws (velmora_plot_latency), for the first Ctrl+G (a new process each time), a recalculation
+# (Ctrl+E in the main window) with the plot open, and 描画 of 10,000 points (Enter in the points
+# box); the floor (velmora_plot_floor) does the same with 'g', 'r' and 'd'. Prints each case's
+# median and its lowest and highest time, in milliseconds.
+#   bench/plot_latency.sh [BUILD_DIR] [TIMES]
+# PLOT_LATENCY_SHOT=FILE.png keeps a picture of the screen after the 10,000 points.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$root/build}")
+times=${2:-15}
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "plot_latency.sh: $tool is needed" >&2; exit 2; }
+done
+driver=$build/bench/velmora_plot_latency
+work=$(mktemp -d)
+xvfb="" app=""
+stop_app() {
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; fi
+  app=""
+}
+cleanup() {
+  stop_app
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# The server picks a free display number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -1 "$work/display")
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+
+# The program folder: the program and its module, the shipped database, the Knudsen item on and
+# pressures in Torr.
+mkdir "$work/app"
+cp "$build/app/velmora" "$build/app/velmora_plot.so" "$root/data/gasprop.csv" \
+  "$root/data/qtrhelp.htm" "$work/app/"
+printf '[QTR]\r\nCalcKnudsenNumber=1\r\nUnitPressure=1\r\n' >"$work/app/qtr.ini"
+
+window_of() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1; }
+focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
+summary() {  # name, then the times
+  local name=$1
+  shift
+  printf '%s\n' "$@" | sort -g | awk -v name="$name" '
+    { t[NR] = $1 }
+    END { m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
+          printf "%-34s median %7.2f ms  (%.2f-%.2f, %d times)\n", name, m, t[1], t[NR], NR }'
+}
+
+start_program() {
+  (cd "$work/app" && exec ./velmora) >"$work/app.log" 2>&1 &
+  app=$!
+  main=$(window_of '^Velmora')
+  focus "$main"
+  # Air at 1 Torr, 300 K, L = 0.01 m: the pressure box is the fourth Tab from the first control;
+  # Enter goes on from box to box.
+  xdotool key --delay 50 Tab Tab Tab Tab
+  xdotool type --delay 30 1
+  xdotool key Return
+  xdotool type --delay 30 300
+  xdotool key Return
+  xdotool type --delay 30 0.01
+  xdotool key ctrl+e
+  sleep 0.5
+}
+
+start_floor() {
+  "$build/bench/velmora_plot_floor" >"$work/floor.log" 2>&1 &
+  app=$!
+  main=$(window_of '^plot floor start$')
+  focus "$main"
+}
+
+first_open=() floor_open=()
+for _ in $(seq "$times"); do
+  start_program
+  first_open+=("$("$driver" ctrl+g 1)")
+  stop_app
+  start_floor
+  floor_open+=("$("$driver" g 1)")
+  stop_app
+done
+
+start_program
+xdotool key ctrl+g
+plot=$(window_of 'グラフ')
+focus "$main"
+mapfile -t recalc < <("$driver" ctrl+e "$times")
+focus "$plot"
+# The points box is the third of the plot's boxes.
+xdotool key --delay 50 Tab Tab ctrl+a
+xdotool type --delay 30 10000
+mapfile -t draw_many < <("$driver" Return "$times")
+if [ -n "${PLOT_LATENCY_SHOT:-}" ]; then xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$PLOT_LATENCY_SHOT"; fi
+stop_app
+
+start_floor
+xdotool key g
+view=$(window_of '^plot floor$')
+focus "$view"
+mapfile -t floor_replace < <("$driver" r "$times")
+mapfile -t floor_many < <("$driver" d "$times")
+stop_app
+
+summary "first Ctrl+G" "${first_open[@]}"
+summary "floor: first open" "${floor_open[@]}"
+summary "recalculation (Ctrl+E), plot open" "${recalc[@]}"
+summary "floor: 121 points replaced" "${floor_replace[@]}"
+summary "描画, 10,000 points" "${draw_many[@]}"
+summary "floor: 10,000 points replaced" "${floor_many[@]}"

@@ -1,0 +1,365 @@
+#include "plot/plot_chart.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display_format.h"
+
+namespace velmora {
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr double kEdge = 1e-9;  // an axis a hair wider, so that a label on an end is not lost
+constexpr int kGap = 6;         // between the chart's edge, the title, the strip and the plot
+
+// The decades that hold every value.
+std::pair<double, double> Decades(const std::vector<double>& v) {
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    double a = std::pow(10.0, std::floor(std::log10(*lo)));
+    double b = std::pow(10.0, std::ceil(std::log10(*hi)));
+    if (b <= a) b = a * 10.0;
+    return {a, b};
+}
+
+QLogValueAxis* Log_axis(const QString& title, const QFont& font) {
+    auto* axis = new QLogValueAxis;
+    axis->setLabelFormat(QStringLiteral("%.0E"));
+    axis->setTitleText(title);
+    axis->setTitleFont(font);
+    axis->setLabelsFont(font);
+    return axis;
+}
+
+// A label at each decade, or at every second one when the decades are too many for the labels
+// of a horizontal axis to stand apart.
+void Set_range(QLogValueAxis* axis, double lo, double hi, bool horizontal = false) {
+    const bool wide = horizontal && std::log10(hi / lo) > 8.0;
+    // Each setting lays the axis and its grid out anew, even to the same value: only a change
+    // is set.
+    const double base = wide ? 100.0 : 10.0;
+    const int minor = wide ? 1 : -1;  // the decade between labels, or the nine of one
+    if (axis->base() != base) axis->setBase(base);
+    if (axis->minorTickCount() != minor) axis->setMinorTickCount(minor);
+    const double from = lo * (1 - kEdge), to = hi * (1 + kEdge);
+    if (axis->min() != from || axis->max() != to) axis->setRange(from, to);
+}
+
+// Band colours, light enough that the curves stay readable over them.
+QColor Band_colour(int band) {
+    switch (band) {
+        case 0:
+            return QColor(70, 130, 220, 55);
+        case 1:
+            return QColor(60, 180, 90, 55);
+        case 2:
+            return QColor(240, 190, 40, 65);
+        case 3:
+            return QColor(220, 80, 70, 50);
+        default:
+            break;
+    }
+    return QColor(100, 100, 100, 38);  // the model's edge, over whichever band lies there
+}
+
+// A band's colour as it shows over the white plot area, to paint opaque.
+QColor Over(const QColor& top, const QColor& under = Qt::white) {
+    const double a = top.alphaF();
+    auto mix = [a](int t, int u) { return static_cast<int>(std::lround(a * t + (1 - a) * u)); };
+    return QColor(mix(top.red(), under.red()), mix(top.green(), under.green()),
+                  mix(top.blue(), under.blue()));
+}
+
+void Replace(QLineSeries* s, const std::vector<double>& x, const std::vector<double>& y) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(x.size()));
+    for (size_t i = 0; i < x.size(); ++i) points.append(QPointF(x[i], y[i]));
+    s->replace(points);
+}
+
+}  // namespace
+
+PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(font) {
+    // A plain white picture to the edges, as a report takes it: no card, no margin around it.
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->setBackgroundRoundness(0);
+    chart_->setBackgroundBrush(Qt::white);
+    chart_->setBackgroundPen(Qt::NoPen);
+    chart_->layout()->setContentsMargins(0, 0, 0, 0);
+    chart_->legend()->setFont(font_);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    QFont bold = font_;
+    bold.setBold(true);
+    const int line = QFontMetrics(bold).height();
+    // Room above the plot area for the title line and the strip of band labels.
+    chart_->setMargins(QMargins(12, kGap + line + kGap + line, 12, kGap));
+
+    x_ = Log_axis(QString(), font_);
+    y_ = Log_axis(U("平均自由行程 (m)"), font_);
+    kn_axis_ = Log_axis(U("クヌーセン数"), font_);
+    const QColor kn_colour(230, 120, 0);
+    const struct {
+        const char* title;
+        const char* name;
+        Qt::Alignment side;
+        QColor colour;
+    } further[2] = {{"平均自由時間 (s)", "平均自由時間", Qt::AlignLeft, QColor(0, 130, 120)},
+                    {"衝突周波数 (1/s)", "衝突周波数", Qt::AlignRight, QColor(170, 60, 150)}};
+    chart_->addAxis(x_, Qt::AlignBottom);
+    chart_->addAxis(y_, Qt::AlignLeft);
+    chart_->addAxis(kn_axis_, Qt::AlignRight);
+    // The grid is the main axes' alone: a second axis drawing its own over it only doubles it.
+    auto secondary = [](QLogValueAxis* a, const QColor& colour) {
+        a->setGridLineVisible(false);
+        a->setMinorGridLineVisible(false);
+        a->setLinePenColor(colour);
+        a->setLabelsColor(colour);
+        a->setTitleBrush(colour);
+    };
+    secondary(kn_axis_, kn_colour);
+    for (int i = 0; i < 2; ++i) {
+        further_axis_[i] = Log_axis(U(further[i].title), font_);
+        secondary(further_axis_[i], further[i].colour);
+        chart_->addAxis(further_axis_[i], further[i].side);
+    }
+
+    auto attach = [this](QAbstractSeries* s, QAbstractAxis* other) {
+        chart_->addSeries(s);
+        s->attachAxis(x_);
+        s->attachAxis(other);
+    };
+    for (int b = 0; b < 4; ++b) {
+        bands_[b] = Make_band(U(Regime_word(static_cast<FlowRegime>(b))), Band_colour(b));
+    }
+    bands_[4] = Make_band(U("希薄気体モデルの適用外"), Band_colour(4));
+    bands_[4].area->setName(bands_[4].label->text());
+    for (Band& band : bands_) attach(band.area, y_);
+    for (int i = 0; i < 3; ++i) {
+        marks_[i] = new QLineSeries;
+        marks_[i]->setPen(QPen(QColor(90, 90, 90), 1.2, Qt::DashLine));
+        attach(marks_[i], y_);
+        mark_labels_[i] = new QGraphicsSimpleTextItem(chart_);
+        mark_labels_[i]->setFont(font_);
+        mark_labels_[i]->setRotation(
+            -90);  // along its mark, so that marks a decade apart keep apart
+        mark_labels_[i]->setZValue(10);
+    }
+    path_ = new QLineSeries;
+    path_->setName(U("平均自由行程"));
+    path_->setPen(QPen(QColor(20, 40, 140), 2.5));
+    attach(path_, y_);
+    // Kn = λ / L: on an axis scaled by 1/L the Knudsen number lies on the mean free path, so
+    // that one stroke draws both.
+    kn_ = new QLineSeries;
+    kn_->setName(U("クヌーセン数 (右軸)"));
+    kn_->setPen(QPen(kn_colour, 2.5));
+    attach(kn_, kn_axis_);
+    for (int i = 0; i < 2; ++i) {
+        further_[i] = new QLineSeries;
+        further_[i]->setName(U(further[i].name));
+        further_[i]->setPen(QPen(further[i].colour, 2));
+        attach(further_[i], further_axis_[i]);
+    }
+    calculated_ = new QScatterSeries;
+    calculated_->setName(U("計算条件"));
+    calculated_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    calculated_->setMarkerSize(11);
+    calculated_->setColor(QColor(220, 30, 30));
+    calculated_->setBorderColor(QColor(255, 255, 255));
+    attach(calculated_, y_);
+
+    chart_->setPlotAreaBackgroundVisible(true);
+    chart_->setPlotAreaBackgroundPen(Qt::NoPen);
+    title_ = new QGraphicsSimpleTextItem(chart_);
+    title_->setFont(bold);
+    title_->setZValue(10);
+}
+
+PlotChart::~PlotChart() = default;
+
+PlotChart::Band PlotChart::Make_band(const QString& word, const QColor& colour) {
+    Band band;
+    // An area series leaves its edge lines to whoever made them, and the chart deletes only the
+    // series added to it: the edges are the area's children.
+    band.area = new QAreaSeries;
+    band.upper = new QLineSeries(band.area);
+    band.lower = new QLineSeries(band.area);
+    band.area->setUpperSeries(band.upper);
+    band.area->setLowerSeries(band.lower);
+    // The bands are painted as the plot area's background, under the grid, opaque: an area
+    // series only answers the pointer with the band's word.
+    (void)colour;
+    band.area->setBrush(Qt::NoBrush);
+    band.area->setPen(Qt::NoPen);
+    QObject::connect(band.area, &QAreaSeries::hovered, band.area,
+                     [word](const QPointF&, bool inside) {
+                         if (inside)
+                             QToolTip::showText(QCursor::pos(), word);
+                         else
+                             QToolTip::hideText();
+                     });
+    band.label = new QGraphicsSimpleTextItem(word, chart_);
+    QFont bold = font_;
+    bold.setBold(true);
+    band.label->setFont(bold);
+    band.label->setZValue(10);
+    return band;
+}
+
+void PlotChart::Set_band(Band& band, double from, double to, double y_low, double y_high) {
+    const bool shown = from < to;
+    band.area->setVisible(shown);
+    band.from = from;
+    band.to = to;
+    if (!shown) return;
+    band.upper->replace(QList<QPointF>{{from, y_high}, {to, y_high}});
+    band.lower->replace(QList<QPointF>{{from, y_low}, {to, y_low}});
+}
+
+void PlotChart::Show(const PlotContent& c) {
+    if (c.pressure.empty()) return;
+    const auto [lo_it, hi_it] = std::minmax_element(c.pressure.begin(), c.pressure.end());
+    const double lo = *lo_it, hi = *hi_it == *lo_it ? *lo_it * 10.0 : *hi_it;
+    x_->setTitleText(U("圧力 (") + c.unit + U(")"));
+    Set_range(x_, lo, hi, true);
+    const auto [y_lo, y_hi] = Decades(c.result[0]);
+    Set_range(y_, y_lo, y_hi);
+    y_high_ = y_hi;
+
+    kn_axis_->setVisible(c.knudsen);
+    kn_->setVisible(c.knudsen);
+    if (c.knudsen) Set_range(kn_axis_, y_lo / c.length, y_hi / c.length);
+    // The model's edge runs to the highest pressure; the continuum's label keeps to the part
+    // of its band that the edge leaves.
+    const double edge = c.dilute_limit ? std::max(*c.dilute_limit, lo) : hi;
+    const RegimeBoundary* b = c.boundaries.data();
+    const double bounds[5][2] = {{b[0].pressure, std::min(hi, edge)},
+                                 {b[1].pressure, b[0].pressure},
+                                 {b[2].pressure, b[1].pressure},
+                                 {lo, b[2].pressure},
+                                 {edge, hi}};
+    for (int i = 0; i < 5; ++i) {
+        const bool on = i == 4 || c.knudsen;
+        // The continuum's area runs under the edge too: the edge only shades it.
+        const double to = i == 0 ? hi : bounds[i][1];
+        Set_band(bands_[i], on ? std::max(bounds[i][0], lo) : 1.0, on ? std::min(to, hi) : 0.0,
+                 y_lo, y_hi);
+        bands_[i].to = std::min(bounds[i][1], hi);
+    }
+    // The colours from the lowest pressure up, as fractions of the axis: each band where it
+    // lies, the model's edge over whatever lies under it.
+    const double x_min = x_->min(), x_span = std::log(x_->max() / x_min);
+    auto fraction = [&](double p) { return std::clamp(std::log(p / x_min) / x_span, 0.0, 1.0); };
+    stops_.clear();
+    auto paint = [&](double from, double to, const QColor& colour) {
+        if (!(from < to)) return;
+        stops_.push_back({fraction(from), colour});
+        stops_.push_back({fraction(to), colour});
+    };
+    const QColor edge_colour = Band_colour(4);
+    auto segment = [&](double from, double to, const QColor& under) {
+        paint(from, std::min(to, edge), Over(under));
+        paint(std::max(from, edge), to, Over(edge_colour, Over(under)));
+    };
+    if (c.knudsen) {
+        segment(lo, std::min(b[2].pressure, hi), Band_colour(3));
+        segment(std::max(b[2].pressure, lo), std::min(b[1].pressure, hi), Band_colour(2));
+        segment(std::max(b[1].pressure, lo), std::min(b[0].pressure, hi), Band_colour(1));
+        segment(std::max(b[0].pressure, lo), hi, Band_colour(0));
+    } else {
+        segment(lo, hi, Qt::white);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double p = c.boundaries[i].pressure;
+        const bool on = c.knudsen && p >= lo && p <= hi;
+        marks_[i]->setVisible(on);
+        if (on) marks_[i]->replace(QList<QPointF>{{p, y_lo}, {p, y_hi}});
+        mark_labels_[i]->setText(QString::fromStdString(Format_result(static_cast<float>(p))) +
+                                 QLatin1Char(' ') + c.unit);
+        mark_labels_[i]->setData(0, p);
+        mark_labels_[i]->setData(1, y_lo);
+        mark_labels_[i]->setVisible(on);
+    }
+
+    Replace(path_, c.pressure, c.result[0]);
+    for (int i = 0; i < 2; ++i) {
+        const int index = i == 0 ? 1 : 3;
+        further_axis_[i]->setVisible(c.curves[i]);
+        further_[i]->setVisible(c.curves[i]);
+        if (!c.curves[i]) continue;
+        const auto [a, z] = Decades(c.result[index]);
+        Set_range(further_axis_[i], a, z);
+        Replace(further_[i], c.pressure, c.result[index]);
+    }
+    calculated_->replace(QList<QPointF>{c.calculated});
+    title_->setText(c.title);
+
+    // Bands and marks keep their words out of the legend, which names the curves and the
+    // model's edge.
+    for (QLegendMarker* m : chart_->legend()->markers()) {
+        const QAbstractSeries* s = m->series();
+        const bool band = s->type() == QAbstractSeries::SeriesTypeArea && s != bands_[4].area;
+        const bool mark = s->type() == QAbstractSeries::SeriesTypeLine && s->name().isEmpty();
+        m->setVisible(s->isVisible() && !band && !mark);
+        if (s == bands_[4].area) m->setBrush(Over(edge_colour));
+    }
+    Place();
+}
+
+void PlotChart::Place() {
+    const QRectF area = chart_->plotArea();
+    QLinearGradient bands(area.left(), 0, area.right(), 0);
+    bands.setColorAt(0, Qt::white);
+    bands.setColorAt(1, Qt::white);
+    for (size_t i = 0; i < stops_.size(); ++i) {
+        // A hair inside each end of a colour, so that each boundary is a sharp edge.
+        const double at = stops_[i].first + (i % 2 == 0 ? 1e-7 : -1e-7);
+        bands.setColorAt(std::clamp(at, 0.0, 1.0), stops_[i].second);
+    }
+    chart_->setPlotAreaBackgroundBrush(bands);
+    const QRectF whole = chart_->rect();
+    const QRectF t = title_->boundingRect();
+    title_->setPos(whole.center().x() - t.width() / 2, kGap);
+    // The strip between the title line and the plot area: a label stands over its band when it
+    // fits there, and is left to the band's tool tip when it does not.
+    for (const Band& band : bands_) {
+        const bool shown = band.area->isVisible() && band.from < band.to;
+        if (!shown) {
+            band.label->setVisible(false);
+            continue;
+        }
+        const double left = chart_->mapToPosition(QPointF(band.from, y_high_), path_).x();
+        const double right = chart_->mapToPosition(QPointF(band.to, y_high_), path_).x();
+        const QRectF box = band.label->boundingRect();
+        const bool fits = box.width() + 4 <= right - left;
+        band.label->setVisible(fits);
+        if (fits)
+            band.label->setPos((left + right) / 2 - box.width() / 2, area.top() - box.height() - 1);
+    }
+    for (QGraphicsSimpleTextItem* label : mark_labels_) {
+        if (!label->isVisible()) continue;
+        const QPointF at = chart_->mapToPosition(
+            QPointF(label->data(0).toDouble(), label->data(1).toDouble()), path_);
+        // Turned a quarter left: it rises from its origin, its height to the right.
+        label->setPos(at.x() + 2, at.y() - 6);
+    }
+}
+
+std::array<const QGraphicsSimpleTextItem*, 5> PlotChart::Band_labels() const {
+    return {bands_[0].label, bands_[1].label, bands_[2].label, bands_[3].label, bands_[4].label};
+}
+
+}  // namespace velmora
