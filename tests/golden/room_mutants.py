@@ -134,7 +134,7 @@ MUTANTS = [
      [("        if (!std::isfinite(static_cast<float>(r.pressure))) throw ArithmeticError(msg::kOverflow);\n", "")]),
     ("boundaries in pascals whatever the unit", BD,
      [("Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / factor, kn)",
-       "Boundary_pressures(static_cast<double>(cndt.Cndt_prs), kn)")]),
+       "Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / (factor > 0 ? 1.0 : 2.0), kn)")]),
     # The settings rules.
     ("16-bit lower bound moved up by one", INI, [("whole < -32768.0", "whole < -32767.0")]),
     ("16-bit lower bound moved down by one", INI, [("whole < -32768.0", "whole < -32769.0")]),
