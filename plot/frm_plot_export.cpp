@@ -64,18 +64,20 @@ QByteArray FrmPlot::Picture_bytes(bool svg) const {
     return bytes;
 }
 
+std::optional<QString> FrmPlot::Save_picture(const QString& path) const {
+    const QByteArray bytes =
+        Picture_bytes(path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive));
+    if (bytes.isEmpty()) return U("画像を作成できませんでした。");
+    return Replace_file(path, bytes);
+}
+
 void FrmPlot::Cmd_save_picture_Click() {
     const auto path =
         Ask_path(this, {U("PNG画像(*.png)"), U("SVG画像(*.svg)")}, "png", last_picture_path_);
     if (!path) return;
     last_picture_path_ = *path;
-    const QByteArray bytes =
-        Picture_bytes(path->endsWith(QLatin1String(".svg"), Qt::CaseInsensitive));
-    if (bytes.isEmpty()) {
-        forms::Show_msg(U("画像を作成できませんでした。"), U(msg::kTitleError), MsgIcon::Error);
-        return;
-    }
-    Write(*path, bytes);
+    if (const auto failure = Save_picture(*path))
+        forms::Show_msg(*failure, U(msg::kTitleError), MsgIcon::Error);
 }
 
 void FrmPlot::Cmd_save_data_Click() {
