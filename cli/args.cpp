@@ -171,12 +171,12 @@ std::string Operands(const CLI::App& app, Options& o) {
 
 std::string Mode_error(const Options& o) {
     if (o.help || o.version || o.list) return "";
+    if (o.plot && o.plot->empty()) return "--plot needs a FILE";
     const bool table = o.sweep && !o.plot;
     if (o.positional.size() != (table ? 1u : 2u))
         return table ? "--sweep takes one TEMPERATURE" : "PRESSURE and TEMPERATURE are needed";
     if (o.plot && (o.report || o.boundaries))
         return "--plot goes with neither --report nor --boundaries";
-    if (o.plot && o.plot->empty()) return "--plot needs a FILE";
     if (o.sweep && o.report) return "--report and --sweep do not go together";
     if (o.boundaries && (o.sweep || o.report))
         return "--boundaries goes with neither --sweep nor --report";
