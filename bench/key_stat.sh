@@ -3,7 +3,7 @@
 # of its own; once its window is up and the pressure box has the focus, strace attaches to
 # every thread, KEYS digits are typed (xdotool) after one uncounted key, and the calls made
 # while typing are counted per key and listed by call and path.
-#   bench/key_stat.sh build/app/velmora [KEYS]
+#   bench/key_stat.sh build/velmora/velmora [KEYS]
 # KEY_STAT_STRACE_ARGS=-k adds each call's stack; KEY_STAT_KEEP=FILE keeps the whole trace.
 set -euo pipefail
 program=$(realpath "${1:?usage: key_stat.sh PATH/TO/velmora [KEYS]}")

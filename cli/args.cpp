@@ -10,10 +10,10 @@ namespace velmora::cli {
 
 namespace {
 
-// What CLI11 fills in; the checks it cannot make come after the parse, in To_options.
+// The texts of the options whose value is read after the parse, in Checked (the switches go
+// straight into Options).
 struct Raw {
     std::string db, gas_a, gas_b, gas_a_index, gas_b_index, unit_prs, unit_tmp, length, sweep, plot;
-    bool viscosity = false, diffusion = false, report = false, boundaries = false, list = false;
 };
 
 struct UnitName {
@@ -66,9 +66,10 @@ std::optional<Sweep> Sweep_of(const std::string& s) {
     return Sweep{s.substr(0, a), s.substr(a + 1, b - a - 1), *n};
 }
 
-// Every option of the command line. A new option is one more line here (and its field in Raw
-// and Options); its help line comes from the description given.
-void Declare(CLI::App& app, Raw& raw) {
+// Every option of the command line. A switch is one line here and its field in Options; an
+// option with a value also has its text in Raw, read in Checked. The help line comes from the
+// description given, the checks of what goes with what are in Mode_error.
+void Declare(CLI::App& app, Raw& raw, Options& o) {
     app.formatter(std::make_shared<HelpFormatter>());
     app.footer(kFooter);
     app.allow_extras();  // operands and unknown options alike: see Operands
@@ -100,10 +101,10 @@ void Declare(CLI::App& app, Raw& raw) {
     app.add_option("--knudsen", raw.length,
                    "adds the Knudsen number and the flow regime for this length in m")
         ->type_name("LENGTH");
-    app.add_flag("--viscosity", raw.viscosity, "adds the viscosity");
-    app.add_flag("--diffusion", raw.diffusion, "adds the diffusion coefficient into gas B");
-    app.add_flag("--report", raw.report, "prints the text report that the window saves");
-    app.add_flag("--boundaries", raw.boundaries,
+    app.add_flag("--viscosity", o.viscosity, "adds the viscosity");
+    app.add_flag("--diffusion", o.diffusion, "adds the diffusion coefficient into gas B");
+    app.add_flag("--report", o.report, "prints the text report that the window saves");
+    app.add_flag("--boundaries", o.boundaries,
                  "prints the pressures where the flow regime changes (with --knudsen)");
     app.add_option("--sweep", raw.sweep,
                    "prints a CSV table of N pressures, evenly in log from FROM to TO")
@@ -112,7 +113,7 @@ void Declare(CLI::App& app, Raw& raw) {
                    "writes the plot window's picture of PRESSURE TEMPERATURE to FILE, SVG when it "
                    "ends in .svg, else PNG, over the default range or --sweep's")
         ->type_name("FILE");
-    app.add_flag("--list", raw.list, "lists the gases: index, name, molar mass and model");
+    app.add_flag("--list", o.list, "lists the gases: index, name, molar mass and model");
     // A value given twice counts once, the last one, as in most tools.
     for (CLI::Option* o : app.get_options())
         o->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -146,11 +147,6 @@ std::string Checked(const CLI::App& app, const Raw& raw, Options& o) {
         o.sweep = Sweep_of(raw.sweep);
         if (!o.sweep) return "--sweep needs FROM:TO:N with N from 1 to 9223372036854775807";
     }
-    o.viscosity = raw.viscosity;
-    o.diffusion = raw.diffusion;
-    o.report = raw.report;
-    o.boundaries = raw.boundaries;
-    o.list = raw.list;
     return "";
 }
 
@@ -190,14 +186,16 @@ Parsed Parse_args(const std::vector<std::string>& args) {
     Parsed p;
     Raw raw;
     CLI::App app(kDescription, "velmora-calc");
-    Declare(app, raw);
+    Declare(app, raw, p.options);
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads from the back
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
+        p.options = Options();
         p.options.help = true;
         return p;
     } catch (const CLI::CallForVersion&) {
+        p.options = Options();
         p.options.version = true;
         return p;
     } catch (const CLI::ParseError& e) {
@@ -212,8 +210,9 @@ Parsed Parse_args(const std::vector<std::string>& args) {
 
 std::string Help_text() {
     Raw raw;
+    Options options;
     CLI::App app(kDescription, "velmora-calc");
-    Declare(app, raw);
+    Declare(app, raw, options);
     return app.help();
 }
 

@@ -2,15 +2,15 @@
 #include <QDateTime>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 
 #include "cli/args.h"
 #include "cli/output.h"
 #include "cli/run.h"
+#include "files/process.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = velmora::Arguments_utf8(argc, argv);
     const velmora::cli::Parsed parsed = velmora::cli::Parse_args(args);
     if (!parsed.error.empty()) {
         std::cerr << "velmora-calc: " << parsed.error << "; see velmora-calc --help\n";
@@ -20,9 +20,8 @@ int main(int argc, char** argv) {
         std::cerr << "velmora-calc: " << std::strerror(EBADF) << '\n';
         return 1;
     }
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
-    std::string dir = ec ? std::string("./") : exe.parent_path().string() + "/";
+    velmora::Binary_standard_streams();
+    const std::string dir = velmora::Program_folder_utf8();
     velmora::cli::CheckedOutput checked(stdout);
     std::ostream out(&checked);
     const int code =

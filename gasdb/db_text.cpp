@@ -2,7 +2,8 @@
 #include "gasdb/db_text.h"
 
 #include <QByteArrayView>
-#include <QStringDecoder>
+
+#include "gasdb/cp932.h"
 
 namespace velmora {
 
@@ -19,13 +20,9 @@ std::optional<std::string> Decode_db_text(std::string bytes) {
         if (bytes.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0) bytes.erase(0, kUtf8Bom.size());
         return bytes;
     }
-    // Stateless, so that a lead byte cut off by the end of the file counts as an error instead
-    // of waiting in the decoder for a trail byte that never comes.
-    QStringDecoder cp932("CP932", QStringDecoder::Flag::Stateless);
-    if (!cp932.isValid()) return std::nullopt;
-    const QString text = cp932.decode(view);
-    if (cp932.hasError()) return std::nullopt;
-    return text.toStdString();
+    const std::optional<QString> text = Decode_cp932(view);
+    if (!text) return std::nullopt;
+    return text->toStdString();
 }
 
 }  // namespace velmora

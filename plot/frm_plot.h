@@ -21,6 +21,8 @@ class QChart;
 class QLineSeries;
 class QChartView;
 class QCheckBox;
+class QGraphicsEllipseItem;
+class QGraphicsSimpleTextItem;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,24 +39,32 @@ class FrmPlot : public PlotWindow {
     FrmPlot(const GasTable& table, QWidget* parent);
     ~FrmPlot() override;
 
-    // Six decades on each side of the request's pressure, within the pressure box's range.
+    // Over the range the user typed and drew, when there is one in the request's unit; else
+    // six decades on each side of the request's pressure, within the pressure box's range.
     bool Show_calculation(const CalcRequest& request) override;
     // Draws the range typed in the boxes; false when a box was refused (its message shown,
-    // the plot as it was).
+    // the plot as it was) or the database has changed on disk.
     bool Cmd_draw_Click();
+    // Back to six decades on each side of the calculated pressure, kept for later calculations.
+    bool Cmd_default_range_Click();
     void Cmd_save_picture_Click();
     void Cmd_save_data_Click();
     void Chk_curve_Click(int index);
 
     // The data as velmora-calc --sweep prints it for the drawn range.
     QByteArray Csv_bytes() const;
-    // The read-out of the drawn point nearest `pressure` (log scale), in the read-out label.
+    // The read-out of the drawn point nearest `pressure` (log scale), in the read-out label
+    // and the chart's description; the keyboard cursor goes there too.
     void Read_at_pressure(double pressure);
+    // The drawn point the read-out shows (the keyboard cursor), or -1 for none ("圧力 -").
+    int Cursor() const { return cursor_; }
+    // The arrow's text toward a calculated condition off the drawn range; empty when it is on.
+    QString Outside_text() const;
     // Where a pressure and a mean free path are drawn, in the chart view's coordinates.
     QPoint View_position(double pressure, double path) const;
     const std::vector<SweepRow>& Rows() const { return rows_; }
     const std::array<RegimeBoundary, 3>& Boundaries() const { return boundaries_; }
-    // The picture as the export writes it: SVG when `svg`, else PNG (the chart view's pixels).
+    // The picture as the export writes it: SVG when `svg`, else PNG (the chart's own pixels).
     QByteArray Picture_bytes(bool svg) const;
     // Writes the picture whole to `path` (SVG when it ends in ".svg"): the failure's text, or
     // nullopt.
@@ -67,6 +77,7 @@ class FrmPlot : public PlotWindow {
     std::array<QCheckBox*, 2> Chk_curve{};  // mean free time, collision frequency
     QLabel* Lbl_unit_range = nullptr;
     QPushButton* Cmd_draw = nullptr;
+    QPushButton* Cmd_default_range = nullptr;
     QPushButton* Cmd_save_picture = nullptr;
     QPushButton* Cmd_save_data = nullptr;
     QChartView* Chart_view = nullptr;
@@ -82,9 +93,17 @@ class FrmPlot : public PlotWindow {
     QString Unit_text() const;
     // Series (frm_plot_series.cpp).
     void Draw();
+    // Range (frm_plot_range.cpp).
     bool Refuse(int box, const char* text, const char* title);
+    bool Draw_range();
     // Read-out (frm_plot_readout.cpp).
     void Show_boundaries();
+    void Read_row(int index);
+    void Clear_readout();
+    void Set_readout(const QString& text);
+    // Keyboard cursor and the marks it and the calculated condition leave (frm_plot_cursor.cpp).
+    bool Cursor_key(int key);
+    void Place_marks();
 
     const GasTable& table_;
     CalcRequest request_;
@@ -95,6 +114,12 @@ class FrmPlot : public PlotWindow {
     QChart* chart_ = nullptr;
     QLineSeries* path_series_ = nullptr;  // the mean free path, which every position is read by
     std::unique_ptr<PlotChart> drawing_;
+    int cursor_ = -1;
+    QGraphicsEllipseItem* cursor_mark_ = nullptr;
+    QGraphicsSimpleTextItem* outside_mark_ = nullptr;  // toward a calculated point off the range
+    std::array<QString, 3> default_range_;  // the boxes' texts for the calculation's own range
+    std::array<QString, 3> drawn_range_;    // those of the range drawn last
+    bool range_typed_ = false;              // the range drawn last is the user's own
     QString last_picture_path_;
     QString last_data_path_;
 };

@@ -44,23 +44,25 @@ QByteArray FrmPlot::Csv_bytes() const {
 }
 
 QByteArray FrmPlot::Picture_bytes(bool svg) const {
+    // The chart alone, without the view's frame that shows the keyboard focus.
+    QWidget* chart_area = Chart_view->viewport();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (svg) {
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
-        generator.setSize(Chart_view->size());
-        generator.setViewBox(QRect(QPoint(0, 0), Chart_view->size()));
+        generator.setSize(chart_area->size());
+        generator.setViewBox(QRect(QPoint(0, 0), chart_area->size()));
         generator.setTitle(Title_text());
         generator.setResolution(Chart_view->logicalDpiX());
         QPainter painter(&generator);
-        Chart_view->render(&painter);
+        chart_area->render(&painter);
         painter.end();
         buffer.close();
         return Tidy_svg(bytes);
     }
-    Chart_view->grab().save(&buffer, "PNG");
+    chart_area->grab().save(&buffer, "PNG");
     return bytes;
 }
 
@@ -76,6 +78,7 @@ void FrmPlot::Cmd_save_picture_Click() {
         Ask_path(this, {U("PNG画像(*.png)"), U("SVG画像(*.svg)")}, "png", last_picture_path_);
     if (!path) return;
     last_picture_path_ = *path;
+    if (!Db_current()) return;  // the picture shows values of the table read at the start
     if (const auto failure = Save_picture(*path))
         forms::Show_msg(*failure, U(msg::kTitleError), MsgIcon::Error);
 }
@@ -84,6 +87,7 @@ void FrmPlot::Cmd_save_data_Click() {
     const auto path = Ask_path(this, {U("CSV(*.csv)"), U("すべて(*.*)")}, "csv", last_data_path_);
     if (!path) return;
     last_data_path_ = *path;
+    if (!Db_current()) return;  // the data are values of the table read at the start
     Write(*path, Csv_bytes());
 }
 

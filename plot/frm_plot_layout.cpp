@@ -18,6 +18,7 @@
 #include "engine/sweep.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
+#include "ui/accessibility.h"
 #include "ui/forms.h"
 #include "velmora_version.h"
 
@@ -44,6 +45,7 @@ FrmPlot::FrmPlot(const GasTable& table, QWidget* parent)
     : PlotWindow(parent, Qt::Window), table_(table) {
     setObjectName(QStringLiteral("frm_plot"));
     setAttribute(Qt::WA_DeleteOnClose);
+    forms::Expose(this, forms::Exposed::Window);  // a window with its title, not a filler
     Build_controls();
 }
 
@@ -72,7 +74,8 @@ void FrmPlot::Build_controls() {
     QLabel* from_label = label("Lbl_range", U("圧力の範囲："));
     range->addWidget(from_label);
     range->addWidget(box(0, "圧力の下限", 11));
-    range->addWidget(label("Lbl_range_to", U("～")));
+    QLabel* to_label = label("Lbl_range_to", U("～"));
+    range->addWidget(to_label);
     range->addWidget(box(1, "圧力の上限", 11));
     Lbl_unit_range = label("Lbl_unit_range", QString());
     range->addWidget(Lbl_unit_range);
@@ -81,12 +84,18 @@ void FrmPlot::Build_controls() {
     range->addWidget(points_label);
     range->addWidget(box(2, "点数", 6));
     from_label->setBuddy(Txt_range[0]);
+    to_label->setBuddy(Txt_range[1]);
     points_label->setBuddy(Txt_range[2]);
     Cmd_draw = new QPushButton(this);
     Cmd_draw->setObjectName(QStringLiteral("Cmd_draw"));
     forms::Set_caption(Cmd_draw, U("描画"));
     connect(Cmd_draw, &QPushButton::clicked, this, [this] { Cmd_draw_Click(); });
     range->addWidget(Cmd_draw);
+    Cmd_default_range = new QPushButton(this);
+    Cmd_default_range->setObjectName(QStringLiteral("Cmd_default_range"));
+    forms::Set_caption(Cmd_default_range, U("既定の範囲"));
+    connect(Cmd_default_range, &QPushButton::clicked, this, [this] { Cmd_default_range_Click(); });
+    range->addWidget(Cmd_default_range);
     range->addStretch(1);
     page->addLayout(range);
 
@@ -126,16 +135,29 @@ void FrmPlot::Build_controls() {
     Chart_view->setMouseTracking(true);
     Chart_view->viewport()->setMouseTracking(true);
     Chart_view->viewport()->installEventFilter(this);
+    // The chart takes the focus for its keyboard cursor, and shows it by a frame.
+    Chart_view->setFocusPolicy(Qt::StrongFocus);
+    Chart_view->installEventFilter(this);
+    Chart_view->setStyleSheet(
+        QStringLiteral("QChartView { border: 2px solid transparent; }"
+                       "QChartView:focus { border: 2px solid palette(highlight); }"));
+    Chart_view->setAccessibleName(U("グラフ"));
+    Chart_view->viewport()->setAccessibleName(U("グラフの描画領域"));
+    forms::Expose(Chart_view, forms::Exposed::Chart);
     page->addWidget(Chart_view, 1);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { drawing_->Place(); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        drawing_->Place();
+        Place_marks();
+    });
     forms::Show_focus_always(this);
 
-    Lbl_readout = label("Lbl_readout", U("圧力 -"));
+    Lbl_readout = label("Lbl_readout", QString());
     Lbl_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     page->addWidget(Lbl_readout);
     Lbl_boundary = label("Lbl_boundary", QString());
     Lbl_boundary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     page->addWidget(Lbl_boundary);
+    Clear_readout();
 }
 
 QString FrmPlot::Unit_text() const {
@@ -182,18 +204,26 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
         }
     }
     boundaries_ = boundaries;
+    const bool same_unit = request.Unit_prs == request_.Unit_prs;
     request_ = request;
     calculated_ = outcome.calculation();
     const std::string& name = table_.records[static_cast<size_t>(request.gas_a)].Gas_name;
     setWindowTitle(U(kAppTitle) + U(" - グラフ - ") + QString::fromStdString(name));
     forms::Set_caption(Lbl_unit_range, Unit_text());
+    // The unit is part of what a screen reader says of each end.
+    Txt_range[0]->setAccessibleName(U("圧力の下限 (") + Unit_text() + U(")"));
+    Txt_range[1]->setAccessibleName(U("圧力の上限 (") + Unit_text() + U(")"));
     // Six decades on each side of the calculated pressure, as typed, within the box's range.
     const double p = Parse_float(request.input.text[kBoxPressure]).value;
-    Txt_range[0]->setText(Number(std::max(kLowest, p * 1e-6)));
-    Txt_range[1]->setText(Number(std::min(kHighest, p * 1e6)));
-    Txt_range[2]->setText(QString::number(kDefaultPoints));
+    default_range_ = {Number(std::max(kLowest, p * 1e-6)), Number(std::min(kHighest, p * 1e6)),
+                      QString::number(kDefaultPoints)};
+    // A range the user drew stays while its unit does; a range in another unit would be
+    // another range.
+    range_typed_ = range_typed_ && same_unit;
+    const std::array<QString, 3>& shown = range_typed_ ? drawn_range_ : default_range_;
+    for (int i = 0; i < 3; ++i) Txt_range[i]->setText(shown[i]);
     Show_boundaries();
-    return Cmd_draw_Click();
+    return Draw_range();
 }
 
 }  // namespace velmora

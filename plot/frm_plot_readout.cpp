@@ -1,13 +1,15 @@
-// Reading the plot: the values of the drawn point under the pointer, and the pressures where
-// the flow regime changes.
+// Reading the plot: the values of the drawn point under the pointer or the keyboard cursor
+// (or "圧力 -" for none), and the pressures where the flow regime changes.
 #include <QChart>
 #include <QChartView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <cmath>
 
 #include "engine/display_format.h"
+#include "engine/number_text.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
 
@@ -21,12 +23,19 @@ QString Shown(float v) { return QString::fromStdString(Format_result(v)); }
 }  // namespace
 
 bool FrmPlot::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Chart_view->viewport() && event->type() == QEvent::MouseMove &&
-        path_series_ != nullptr) {
-        const QPointF at = chart_->mapFromScene(
-            Chart_view->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint()));
-        if (chart_->plotArea().contains(at))
-            Read_at_pressure(chart_->mapToValue(at, path_series_).x());
+    if (watched == Chart_view->viewport()) {
+        if (event->type() == QEvent::MouseMove && path_series_ != nullptr) {
+            const QPointF at = chart_->mapFromScene(
+                Chart_view->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint()));
+            if (chart_->plotArea().contains(at))
+                Read_at_pressure(chart_->mapToValue(at, path_series_).x());
+            else
+                Clear_readout();
+        } else if (event->type() == QEvent::Leave) {
+            Clear_readout();
+        }
+    } else if (watched == Chart_view && event->type() == QEvent::KeyPress) {
+        if (Cursor_key(static_cast<QKeyEvent*>(event)->key())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -47,9 +56,15 @@ void FrmPlot::Read_at_pressure(double pressure) {
             std::fabs(std::log(pressures_[best] / pressure)))
             best = i;
     }
-    const SweepRow& row = rows_[best];
+    Read_row(static_cast<int>(best));
+}
+
+void FrmPlot::Read_row(int index) {
+    cursor_ = index;
+    const SweepRow& row = rows_[static_cast<size_t>(index)];
     const CalcResult& r = row.calculation.output.result;
-    QString text = U("圧力 ") + QString::fromStdString(row.pressure_text) + QLatin1Char(' ') +
+    // The pressure the row was calculated at, in the display format of every other number.
+    QString text = U("圧力 ") + Shown(Parse_float(row.pressure_text).value) + QLatin1Char(' ') +
                    Unit_text() + U("　平均自由行程 ") + Shown(r.Rslt_path) +
                    U(" m　平均自由時間 ") + Shown(r.Rslt_mft) + U(" s　衝突周波数 ") +
                    Shown(r.Rslt_colfrq) + U(" 1/s");
@@ -57,7 +72,20 @@ void FrmPlot::Read_at_pressure(double pressure) {
         text += U("　クヌーセン数 ") + Shown(r.Rslt_kn) + U(" (") +
                 U(Regime_word(*row.calculation.output.regime)) + U(")");
     }
-    Lbl_readout->setText(text);
+    Set_readout(text);
+    Place_marks();
+}
+
+void FrmPlot::Clear_readout() {
+    cursor_ = -1;
+    Set_readout(U("圧力 -"));
+    Place_marks();
+}
+
+void FrmPlot::Set_readout(const QString& text) {
+    forms::Set_caption(Lbl_readout, text);
+    // A screen reader on the chart hears what the read-out shows.
+    Chart_view->setAccessibleDescription(text);
 }
 
 void FrmPlot::Show_boundaries() {

@@ -59,7 +59,9 @@ QStringList Report_lines(const ReportState& s, const QDateTime& now) {
 
 std::optional<Message> Save_rslt(const QString& path, const QStringList& lines) {
     QByteArray bytes;
-    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+    // The system's ANSI code page, as the program's text files are written: UTF-8 on Linux (Qt's
+    // local 8-bit there), the code page of the system on Windows (Shift-JIS on a Japanese one).
+    for (const QString& line : lines) bytes += line.toLocal8Bit() + "\r\n";
     const std::optional<QString> failure = Replace_file(path, bytes);
     if (!failure) return std::nullopt;
     return Message{msg::kTitleError, failure->toStdString(), MsgIcon::Error};

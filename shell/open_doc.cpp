@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "engine/messages.h"
+#include "shell/desktop.h"
 
 namespace velmora {
 
@@ -37,8 +38,8 @@ bool Start_editor(Launcher& launcher, const QString& win_dir, const QString& pat
     // An absolute path cannot be mistaken for an option of the editor.
     const QString argument = QFileInfo(path).absoluteFilePath();
     const QDir dir(win_dir);
-    for (const char* name : kEditors) {
-        const QFileInfo editor(dir.filePath(QString::fromUtf8(name)));
+    for (const QString& name : Editor_names()) {
+        const QFileInfo editor(dir.filePath(name));
         if (!editor.isFile() || !editor.isExecutable()) continue;
         if (launcher.Start_detached(editor.absoluteFilePath(), {argument})) return true;
     }

@@ -19,12 +19,6 @@ inline constexpr const char* kMsgNoEditor =
     "テキストエディタが見つかりません。次のファイルをお使いのテキストエディタで直接開いて"
     "ください。";
 
-// The desktop text editors looked for in Win_dir, in this order.
-inline constexpr const char* kEditors[] = {
-    "gnome-text-editor", "gedit",   "kate", "kwrite", "mousepad", "pluma", "xed",
-    "featherpad",        "leafpad",
-};
-
 // Where a command's message goes; it may be called after the command has returned.
 using MessageSink = std::function<void(const Message& message)>;
 
@@ -36,7 +30,7 @@ std::optional<QString> Launch_message(int code);
 // its failure comes back here and `show` is never called.
 std::optional<Message> Open_doc(Launcher& launcher, const QString& path, const MessageSink& show);
 
-// Starts the first installed editor of kEditors in win_dir with path as its one argument.
+// Starts the first installed editor of Editor_names() in win_dir with path as its one argument.
 // False when none is installed or none could be started.
 bool Start_editor(Launcher& launcher, const QString& win_dir, const QString& path);
 

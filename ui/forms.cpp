@@ -25,7 +25,7 @@
 #include <cmath>
 #include <memory>
 
-#include "shell/xdg_launcher.h"
+#include "shell/desktop.h"
 #include "ui/plot_module.h"
 
 namespace velmora::forms {
@@ -241,7 +241,7 @@ Seams Real_platform() {
     s.message = Real_message;
     s.modal = [](QDialog& dialog) { return dialog.exec(); };
     s.save_dialog = Real_save_dialog;
-    s.launcher = [] { return std::make_unique<XdgLauncher>(); };
+    s.launcher = [] { return Desktop_launcher(); };
     s.clock = [] { return QDateTime::currentDateTime(); };
     s.other_instance = Real_other_instance;
     s.plot_window = [](const GasTable& table, QWidget* parent) {

@@ -22,6 +22,7 @@ void FrmMain::mcalc_graph_Click() {
         // The plot's code is loaded now, on its first use; failing that, the message was shown.
         plot_ = forms::Platform().plot_window(state_.gas, this);
         if (!plot_) return;
+        plot_->Set_db_check([this] { return Ask_db() && !db_locked_; });
         if (!plot_->Show_calculation(*plot_request_)) {
             plot_->deleteLater();
             return;

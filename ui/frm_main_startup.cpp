@@ -12,6 +12,7 @@
 #include "files/cut_null.h"
 #include "gasdb/load_db.h"
 #include "settings/ini.h"
+#include "shell/desktop.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "ui/plot_window.h"
@@ -64,7 +65,7 @@ bool FrmMain::Form_Load() {
         if (state_.App_dir.isEmpty()) state_.App_dir = QCoreApplication::applicationDirPath();
         if (!state_.App_dir.endsWith(QLatin1Char('/'))) state_.App_dir += QLatin1Char('/');
         // Where the fallback editor is looked for.
-        state_.Win_dir = Cut_null(QStringLiteral("/usr/bin"));
+        state_.Win_dir = Cut_null(Windows_directory());
         // The seven settings start at 0.
         state_.settings = Settings{};
         // The window starts at the top left until the settings file places it.

@@ -234,3 +234,17 @@ TEST(BoundaryPressures, ACalculatedConditionBeyondTheRangeFails) {
         }
     }
 }
+
+// A Knudsen number equal to a bound's own 32-bit value puts that boundary at the calculated
+// pressure, to the last bits of a double: the division is by the same float the regime test
+// compares with (the decimal bound would move it by two parts in 10^8).
+TEST(BoundaryPressures, AKnudsenNumberOnABoundGivesThePressureItself) {
+    const float bounds[3] = {0.01f, 0.1f, 10.0f};
+    for (int k = 0; k < 3; ++k) {
+        for (double pressure : {1.0, 133.322, 2.5e-3}) {
+            EXPECT_DOUBLE_EQ(
+                Boundary_pressures(pressure, bounds[k])[static_cast<size_t>(k)].pressure, pressure)
+                << bounds[k];
+        }
+    }
+}

@@ -242,3 +242,30 @@ TEST(Sweep, PressureTextIsThatOfPrintfG6) {
         EXPECT_EQ(std::string(mine, Pressure_text_to(mine, v)), printed) << v;
     }
 }
+
+// The pressures step in double between the natural logarithms of the ends' float values, the
+// logarithms themselves taken in float; each printed as "%.6g". Worked out apart from the
+// program in that precision, these rows print otherwise when the logarithms are taken in
+// double, when a step is rounded to float, or when the pressure itself is.
+TEST(Sweep, PressuresStepBetweenTheFloatLogarithmsOfTheEnds) {
+    struct Case {
+        SweepRange range;
+        size_t row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"1e-3", "1e3", 101}, 13, "0.0060256"},  // 0.00602559 with float steps
+        {{"1e-3", "1e3", 101}, 97, "660.694"},    // 660.693 with double logarithms
+        {{"1", "1000", 101}, 81, "269.154"},      // 269.153 with double logarithms
+        {{"1", "1000", 101}, 94, "660.694"},      // 660.693 as a float pressure
+        {{"1", "1000", 9}, 7, "421.697"},         // 421.696 with float steps
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> texts;
+        Sweep(Table(), Request("", "300"), c.range,
+              [&](const SweepRow& r) { texts.push_back(r.pressure_text); });
+        ASSERT_GT(texts.size(), c.row);
+        EXPECT_EQ(texts[c.row], c.text)
+            << c.range.from << ':' << c.range.to << ':' << c.range.count;
+    }
+}

@@ -48,6 +48,11 @@ TEST(ParseFloat, RecognisesWholeTexts) {
         {"＋1Ｅ２", Status::Ok, 100.0f},
         {"　300　", Status::Ok, 300.0f},
         {"３００ｋ", Status::NotNumeric, 0.0f},
+        {"０．２５", Status::Ok, 0.25f},
+        {"９", Status::Ok, 9.0f},
+        {"１２３４５６７８", Status::Ok, 12345678.0f},
+        {"９ｅ－１", Status::Ok, 0.9f},
+        {"\t－\t", Status::NotNumeric, 0.0f},
         {"\xff", Status::NotNumeric, 0.0f},
     };
     for (const auto& c : cases) {
@@ -121,6 +126,7 @@ TEST(ParseFloat, MalformedUtf8IsNotANumber) {
         {"beyond U+10FFFF", "1\xf4\x90\x80\x80"},
         {"lone continuation byte", "1\x80"},
         {"cut short", "1\xef\xbc"},
+        {"a lead byte where a continuation byte belongs", "\xef\xbc\xd1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Parse_float(c.text).status, Status::NotNumeric) << c.what;

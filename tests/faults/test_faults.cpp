@@ -1,5 +1,5 @@
-// A writer killed with SIGKILL at random moments leaves the old whole file or the new whole
-// file, never a truncated or mixed one, and no temporary file beside it.
+// A writer killed outright (SIGKILL, TerminateProcess) at random moments leaves the old whole file
+// or the new whole file, never a truncated or mixed one, and no temporary file beside it.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <csignal>
 #include <random>
 #include <set>
 #include <thread>
@@ -71,7 +70,7 @@ void Kill_repeatedly(const QString& kind, const QString& target) {
         ASSERT_TRUE(writer.waitForStarted());
         ASSERT_TRUE(writer.waitForReadyRead(5000));
         std::this_thread::sleep_for(std::chrono::microseconds(random() % span_us));
-        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        writer.kill();  // SIGKILL on Linux, TerminateProcess on Windows
         writer.waitForFinished();
 
         // A kill between naming the new file and renaming it may leave it, under a name of

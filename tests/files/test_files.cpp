@@ -2,11 +2,14 @@
 // killed replacement left, and Cut_null.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
 
 #include "files/cut_null.h"
 #include "files/file_replace.h"
 #include "files/read_whole.h"
+#include "tests/support/platform.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,7 +24,7 @@ TEST(ReadWhole, TellsAMissingFileFromAnUnreadableOne) {
     EXPECT_EQ(Read_whole(folder.Path("a.ini")), QByteArray("x\0y\r\n", 5));
     EXPECT_EQ(Read_whole(folder.Path("none.ini")), QByteArray());
     folder.Write("locked.ini", "secret", 0);
-    if (::geteuid() != 0) {  // root reads every file
+    if (velmora::test::File_modes_bind_this_process()) {
         EXPECT_EQ(Read_whole(folder.Path("locked.ini")), std::nullopt);
     }
 }
@@ -44,7 +47,39 @@ TEST(ReplaceFile, NewContentAndNothingBesideIt) {
     EXPECT_EQ(Replace_file(folder.Path("qtr.ini"), "new\r\n"), std::nullopt);
     EXPECT_EQ(folder.Read("qtr.ini"), "new\r\n");
     EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
-    EXPECT_EQ(QFile::permissions(folder.Path("qtr.ini")) & QFile::ReadOther, 0);
+    if (velmora::test::Files_have_modes()) {
+        EXPECT_EQ(QFile::permissions(folder.Path("qtr.ini")) & QFile::ReadOther, 0);
+    }
+}
+
+// A file saved through a symbolic link writes the link's target, whether the link names it
+// from the folder or from anywhere; the link stays a link.
+TEST(ReplaceFile, ThroughASymbolicLinkWritesItsTarget) {
+    TempFolder folder;
+    QDir(folder.Dir()).mkdir("real");
+    folder.Write("real/settings.ini", "old", 0640);
+    const std::pair<const char*, QString> links[] = {
+        {"relative.ini", "real/settings.ini"},
+        {"absolute.ini", folder.Path("real/settings.ini")},
+    };
+    for (const auto& [name, target] : links) {
+        ASSERT_TRUE(QFile::link(target, folder.Path(name))) << name;
+        EXPECT_EQ(Replace_file(folder.Path(name), name), std::nullopt) << name;
+        EXPECT_TRUE(QFileInfo(folder.Path(name)).isSymLink()) << name;
+        EXPECT_EQ(folder.Read("real/settings.ini"), name);
+        EXPECT_EQ(QFile::permissions(folder.Path("real/settings.ini")) & QFile::ReadOther, 0);
+    }
+    EXPECT_EQ(QDir(folder.Path("real")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"settings.ini"});
+}
+
+// A folder where the file should be is the failure "is a directory", and stays.
+TEST(ReplaceFile, AFolderInTheFilesPlaceIsRefused) {
+    TempFolder folder;
+    QDir(folder.Dir()).mkdir("qtr.ini");
+    EXPECT_EQ(Replace_file(folder.Path("qtr.ini"), "x"), qt_error_string(EISDIR));
+    EXPECT_TRUE(QFileInfo(folder.Path("qtr.ini")).isDir());
+    EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
 }
 
 TEST(ReplaceFile, MissingFolderIsDescribedAndCreatesNothing) {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -15,10 +15,17 @@ namespace velmora::test {
 
 class DbFolder {
   public:
+    // A folder of a new random name in the temporary folder (mkdtemp is POSIX's only).
     DbFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gasdb-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-        dir_ = pattern;
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            dir_ = std::filesystem::temp_directory_path() /
+                   ("gasdb-" + std::to_string(random() % 1000000000000ULL));
+            std::error_code ec;
+            if (std::filesystem::create_directory(dir_, ec)) return;
+        }
+        ADD_FAILURE() << "no temporary folder";
     }
     ~DbFolder() {
         std::error_code ec;
@@ -27,13 +34,14 @@ class DbFolder {
     DbFolder(const DbFolder&) = delete;
     DbFolder& operator=(const DbFolder&) = delete;
 
+    // In UTF-8, as the loader takes it.
     std::string Path(std::string_view name = "gasprop.csv") const {
-        return (dir_ / std::string(name)).string();
+        return dir_.u8string() + "/" + std::string(name);
     }
 
     std::string Write(std::string_view bytes, std::string_view name = "gasprop.csv") const {
         const std::string path = Path(name);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         EXPECT_TRUE(out.good()) << path;
         return path;

@@ -1,7 +1,6 @@
 // The file side of the load: its time with every outcome, a missing file or a folder in its
 // place, and the messages of the two failures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "gasdb/db_time.h"
 #include "gasdb/load_db.h"
 #include "tests/gasdb/db_folder.h"
+#include "tests/support/platform.h"
 
 namespace velmora {
 namespace {
@@ -129,7 +129,9 @@ TEST(LoadDb, FolderInPlaceOfTheFileIsMissing) {
 }
 
 TEST(LoadDb, UnreadableFileStillHandsBackItsTime) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads any file";
+    if (!velmora::test::File_modes_bind_this_process()) {
+        GTEST_SKIP() << "file modes do not lock this process out";
+    }
     DbFolder folder;
     const std::string path = folder.Write("a,b,c,d,e,f,g\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);

@@ -252,12 +252,19 @@ def run(cmd):
     return subprocess.run(cmd, cwd=BUILD, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
 
-def main():
-    only = sys.argv[1] if len(sys.argv) > 1 else ""
-    survivors, broken = [], []
-    for name, path, edits in MUTANTS:
+def campaign(mutants, equivalent, tests_of, only=""):
+    """Applies each mutant (name, path, edits) alone, rebuilds the test programs that
+    tests_of(path) names (paths under the build folder) and runs them. Returns the exit status:
+    1 when a mutant outside `equivalent` survived or one could not be applied or built."""
+    survivors, broken, counted, killed = [], [], 0, 0
+    touched = set()
+    for name, path, edits in mutants:
         if only not in name:
             continue
+        counted += 1
+        tests = tests_of(path)
+        targets = [os.path.basename(t) for t in tests]
+        touched.update(targets)
         full = os.path.join(ROOT, path)
         original = open(full, encoding="utf-8").read()
         text = original
@@ -270,25 +277,34 @@ def main():
         else:
             try:
                 open(full, "w", encoding="utf-8").write(text)
-                b = run(["make", "-j4", "test_engine", "test_golden", "test_gasdb", "test_cli"])
+                b = run(["make", "-j4"] + targets)
                 if b.returncode != 0:
                     print("DOES NOT BUILD %s" % name)
                     print(b.stdout.decode()[-1500:])
                     broken.append(name)
                     continue
-                failed = [t for t in TESTS if run(["./" + t, "--gtest_brief=1"]).returncode != 0]
+                failed = [t for t in tests if run(["./" + t, "--gtest_brief=1"]).returncode != 0]
                 print("%-8s %s  %s" % ("killed" if failed else "SURVIVED", name,
                                        " ".join(os.path.basename(t) for t in failed)), flush=True)
-                if not failed and name not in EQUIVALENT:
+                if failed:
+                    killed += 1
+                elif name not in equivalent:
                     survivors.append(name)
             finally:
                 open(full, "w", encoding="utf-8").write(original)
-    run(["make", "-j4", "test_engine", "test_golden", "test_gasdb", "test_cli"])
-    print("\n%d mutants (%d of them equivalent), %d others survived, %d not applied or not built"
-          % (sum(only in m[0] for m in MUTANTS), len(EQUIVALENT), len(survivors), len(broken)))
+    if touched:
+        run(["make", "-j4"] + sorted(touched))
+    print("\n%d mutants, %d killed, %d equivalent (listed with their reasons), %d others survived,"
+          " %d not applied or not built"
+          % (counted, killed, sum(only in e for e in equivalent), len(survivors), len(broken)))
     for s in survivors:
         print("  survived: " + s)
     return 1 if survivors or broken else 0
+
+
+def main():
+    only = sys.argv[1] if len(sys.argv) > 1 else ""
+    return campaign(MUTANTS, EQUIVALENT, lambda path: TESTS, only)
 
 
 if __name__ == "__main__":

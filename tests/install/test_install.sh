@@ -30,11 +30,24 @@ for symbol in $(nm -D --undefined-only "$dir/velmora_plot.so" | awk '$2 ~ /velmo
   grep -qxF "$symbol" <<<"$offered" || fail "the program does not offer the plot module $symbol"
 done
 [ "$(readlink -f "$home/.local/bin/velmora")" = "$(readlink -f "$dir/velmora")" ] || fail "link"
+[ "$(readlink -f "$home/.local/bin/velmora-calc")" = "$(readlink -f "$dir/velmora-calc")" ] ||
+  fail "velmora-calc link"
+# man finds the pages for the programs on the PATH: ~/.local/bin -> ~/.local/share/man.
+for page in velmora velmora-calc; do
+  PATH="$home/.local/bin:/usr/bin:/bin" MANWIDTH=80 man "$page" 2>/dev/null | grep -q "^NAME" ||
+    fail "man $page after install"
+done
 [ -f "$icon" ] || fail "icon"
 grep -qx "Exec=\"$dir/velmora\"" "$entry" || fail "Exec line: $(grep Exec "$entry")"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop entry does not validate"
 fi
+
+# The completion offers the gas names of the installed database after --gas.
+words=$(bash -c 'source "$1"; COMP_WORDS=("$2" --gas N); COMP_CWORD=2; _velmora_calc
+  printf "%s\n" "${COMPREPLY[@]}"' _ "$home/.local/share/bash-completion/completions/velmora-calc" \
+  "$home/.local/bin/velmora-calc")
+grep -qx N2 <<<"$words" || fail "completion of --gas: $words"
 
 # The program folder is found through a link: the calculator reads the database beside it.
 ln -s "$dir/velmora-calc" "$home/calc-link"
@@ -71,7 +84,9 @@ grep -q UnitPressure=1 "$dir/qtr.ini" || fail "install touched qtr.ini"
 # Uninstall removes its own files and leaves the user's.
 "$src/scripts/uninstall" >/dev/null
 for f in "$dir/velmora" "$dir/velmora-calc" "$dir/velmora_plot.so" "$dir/velmora_plot_picture.so" "$dir/qtrhelp.htm" \
-  "$home/.local/bin/velmora" "$entry" "$icon"; do
+  "$home/.local/bin/velmora" "$home/.local/bin/velmora-calc" \
+  "$home/.local/share/man/man1/velmora.1" "$home/.local/share/man/man1/velmora-calc.1" \
+  "$home/.local/share/bash-completion/completions/velmora-calc" "$entry" "$icon"; do
   [ ! -e "$f" ] || fail "uninstall left $f"
 done
 [ -f "$dir/gasprop.csv" ] && [ -f "$dir/qtr.ini" ] || fail "uninstall removed the user's files"

@@ -37,6 +37,9 @@ TEST(ProfileRead, FollowsTheReadingRules) {
         {"value after the first equals sign", "[QTR]\r\nA=b=c\r\n", "QTR", "A", "b=c"},
         {"at most 49 characters", "[QTR]\r\nA=" + fifty.toLatin1() + "\r\n", "QTR", "A",
          fifty.left(49)},
+        {"never half a character at the cut",
+         "[QTR]\r\nA=" + QByteArray(48, '7') + "\xF0\x9F\x98\x80" + "\r\n", "QTR", "A",
+         QString(48, QLatin1Char('7'))},
         {"49 characters after the quotes go", "[QTR]\r\nA=\"" + fifty.toLatin1() + "\"\r\n", "QTR",
          "A", fifty.left(49)},
         {"empty value", "[QTR]\r\nA=\r\n", "QTR", "A", ""},
@@ -185,11 +188,31 @@ TEST(ProfileWrite, SeveralKeysAsIfWrittenOneAfterTheOther) {
     }
 }
 
-TEST(ProfileWrite, RefusesALineBreakInAValue) {
+// A line break would make a second line of one value, an equals sign a key of another name.
+TEST(ProfileWrite, RefusesWhatWouldNotReadBack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A", "2\r\nB=3"}, {"A", "2\rB=3"}, {"A", "2\nB=3"}, {"A=B", "1"}, {"A\r", "1"},
+    };
+    for (const auto& [key, value] : cases) {
+        TempFolder folder;
+        folder.Write("qtr.ini", "[QTR]\r\nA=1\r\n");
+        EXPECT_FALSE(Profile_write(folder.Path("qtr.ini"), "QTR", key, value)) << key << value;
+        EXPECT_EQ(folder.Read("qtr.ini"), "[QTR]\r\nA=1\r\n") << key << value;
+    }
+}
+
+// Values the file holds already leave the file itself in place: it is not replaced.
+TEST(ProfileWrite, NothingToChangeLeavesTheFileItself) {
     TempFolder folder;
     folder.Write("qtr.ini", "[QTR]\r\nA=1\r\n");
-    EXPECT_FALSE(Profile_write(folder.Path("qtr.ini"), "QTR", "A", "2\r\nB=3"));
-    EXPECT_EQ(folder.Read("qtr.ini"), "[QTR]\r\nA=1\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder.Path("qtr.ini")).constData(), &before), 0);
+    EXPECT_TRUE(Profile_write(folder.Path("qtr.ini"), "QTR", "A", "1"));
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder.Path("qtr.ini")).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(Profile_write(folder.Path("qtr.ini"), "QTR", "A", "2"));
+    EXPECT_EQ(folder.Read("qtr.ini"), "[QTR]\r\nA=2\r\n");
 }
 
 TEST(ProfileWrite, MissingFolderWritesNothing) {

@@ -45,6 +45,7 @@ TEST_F(Commands, SaveAsksForAFileAndWritesTheReportOfTheWindow) {
     EXPECT_EQ(r.default_suffix, "txt");
     EXPECT_TRUE(r.confirm_overwrite);
     EXPECT_EQ(r.initial_path, "");
+    // In the system's code page: UTF-8 on Linux, Shift-JIS on a Japanese Windows.
     EXPECT_EQ(
         Read_file("report.txt"),
         QString::fromUtf8("Velmora  Version 2.13\r\n2002/05/01 10:30:00\r\n\r\n[計算条件]\r\n"
@@ -53,7 +54,7 @@ TEST_F(Commands, SaveAsksForAFileAndWritesTheReportOfTheWindow) {
                           "平均自由時間(s): 1.0455E-07\r\n平均分子速度(m/s): 4.7629E+02\r\n"
                           "衝突周波数(1/s): 9.5651E+06\r\nクヌーセン数(-): 4.9794E-03\r\n"
                           "粘性係数(Pa･s): 1.7747E-05\r\n自己拡散係数(m2/s): 1.4230E-02\r\n")
-            .toUtf8());
+            .toLocal8Bit());
     EXPECT_TRUE(No_messages());
 }
 
@@ -72,7 +73,8 @@ TEST_F(Commands, SaveOffersTheLastPathAgainAndCancelWritesNothing) {
     EXPECT_EQ(Read_file("first.txt"), first);
     save_answer_ = Path("second.txt");
     Menu_item(w, "mfile_save")->trigger();
-    EXPECT_TRUE(Read_file("second.txt").contains(QString::fromUtf8("温度(K): 350\r\n").toUtf8()));
+    EXPECT_TRUE(
+        Read_file("second.txt").contains(QString::fromUtf8("温度(K): 350\r\n").toLocal8Bit()));
     EXPECT_TRUE(No_messages());
 }
 

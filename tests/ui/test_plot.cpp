@@ -16,64 +16,10 @@
 #include "engine/display_format.h"
 #include "engine/messages.h"
 #include "plot/frm_plot.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/ui/plot_fixture.h"
 
 namespace velmora::test {
 namespace {
-
-const char* const kKnudsenTorr = "[QTR]\r\nCalcKnudsenNumber=1\r\nUnitPressure=1\r\n";
-const char* const kAllItemsAtm =
-    "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=1\r\nUnitPressure=2\r\n";
-
-class Plot : public UiTest {
-  protected:
-    FrmMain& Start_calculated(const char* ini, const char* pressure = "1") {
-        Write_db();
-        Write_ini(ini);
-        FrmMain& w = Start();
-        QTest::keyClicks(Txt_cndt(w, kBoxPressure), pressure);
-        QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
-        if (Txt_cndt(w, kBoxLength)->isEnabled()) QTest::keyClicks(Txt_cndt(w, kBoxLength), "0.01");
-        QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
-        EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
-        return w;
-    }
-    FrmPlot* Open(FrmMain& w) {
-        QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
-        auto* p = qobject_cast<FrmPlot*>(w.Plot());
-        EXPECT_NE(p, nullptr);
-        if (p != nullptr) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
-        }
-        return p;
-    }
-    // What velmora-calc prints for the same database, gas, conditions and range.
-    QByteArray Calc_sweep(QStringList options, const FrmPlot& p) {
-        QProcess calc;
-        options << "--db" << Path("gasprop.csv") << "--sweep"
-                << p.Txt_range[0]->text() + ':' + p.Txt_range[1]->text() + ':' +
-                       p.Txt_range[2]->text()
-                << "300";
-        calc.start(QStringLiteral(VELMORA_CALC), options);
-        EXPECT_TRUE(calc.waitForFinished(30000));
-        EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
-        return calc.readAllStandardOutput();
-    }
-    QByteArray Saved_data(FrmPlot& p, const char* name) {
-        save_answer_ = Path(name);
-        QTest::mouseClick(p.Cmd_save_data, Qt::LeftButton);
-        return Read_file(name);
-    }
-    void Type_range(FrmPlot& p, const char* from, const char* to, const char* points) {
-        const char* texts[3] = {from, to, points};
-        for (int i = 0; i < 3; ++i) {
-            p.Txt_range[i]->selectAll();
-            QTest::keyClick(p.Txt_range[i], Qt::Key_Backspace);
-            QTest::keyClicks(p.Txt_range[i], texts[i]);
-        }
-        QTest::keyClick(p.Txt_range[2], Qt::Key_Return);
-    }
-};
 
 TEST_F(Plot, CtrlGOpensThePlotWhoseDataAreTheRowsOfTheSweep) {
     FrmMain& w = Start_calculated(kKnudsenTorr);
@@ -125,34 +71,36 @@ TEST_F(Plot, ShowsTheBoundaryPressures) {
                                 "滑り流/遷移流: 4.9794E-02　遷移流/自由分子流: 4.9794E-04"));
 }
 
-TEST_F(Plot, ThePointerReadsTheDrawnPointUnderIt) {
+// The read-out shows the drawn point nearest the pointer, its pressure in the display format,
+// and nothing once the pointer has left the plot area.
+TEST_F(Plot, ThePointerReadsTheDrawnPointUnderItAndNothingOnceItLeaves) {
     FrmMain& w = Start_calculated(kKnudsenTorr);
     FrmPlot* p = Open(w);
     ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Lbl_readout->text(), QString::fromUtf8("圧力 -"));
     const SweepRow& row = p->Rows()[40];
-    const QPoint at = p->View_position(std::strtod(row.pressure_text.c_str(), nullptr),
-                                       row.calculation.output.result.Rslt_path);
-    // On X11 the pointer itself moves there; the offscreen platform has no pointer to move,
-    // so the move it would report is sent.
-    QTest::mouseMove(p->Chart_view->viewport(), at);
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        QMouseEvent move(QEvent::MouseMove, at, p->Chart_view->viewport()->mapToGlobal(at),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(p->Chart_view->viewport(), &move);
-    }
-    EXPECT_EQ(p->Lbl_readout->text(),
-              QString::fromUtf8("圧力 ") + QString::fromStdString(row.pressure_text) +
-                  QString::fromUtf8(" Torr　平均自由行程 ") +
-                  QString::fromStdString(Format_result(row.calculation.output.result.Rslt_path)) +
-                  QString::fromUtf8(" m　平均自由時間 ") +
-                  QString::fromStdString(Format_result(row.calculation.output.result.Rslt_mft)) +
-                  QString::fromUtf8(" s　衝突周波数 ") +
-                  QString::fromStdString(Format_result(row.calculation.output.result.Rslt_colfrq)) +
-                  QString::fromUtf8(" 1/s　クヌーセン数 ") +
-                  QString::fromStdString(Format_result(row.calculation.output.result.Rslt_kn)) +
-                  QString::fromUtf8(" (") +
-                  QString::fromUtf8(Regime_word(*row.calculation.output.regime)) +
-                  QString::fromUtf8(")"));
+    ASSERT_EQ(row.pressure_text, "0.01");
+    Move_pointer(*p, Point_position(*p, 40) + QPoint(1, 0));
+    const CalcResult& r = row.calculation.output.result;
+    const QString expected =
+        QString::fromUtf8("圧力 1.0000E-02 Torr　平均自由行程 ") +
+        QString::fromStdString(Format_result(r.Rslt_path)) +
+        QString::fromUtf8(" m　平均自由時間 ") + QString::fromStdString(Format_result(r.Rslt_mft)) +
+        QString::fromUtf8(" s　衝突周波数 ") +
+        QString::fromStdString(Format_result(r.Rslt_colfrq)) +
+        QString::fromUtf8(" 1/s　クヌーセン数 ") +
+        QString::fromStdString(Format_result(r.Rslt_kn)) + QString::fromUtf8(" (遷移流)");
+    EXPECT_EQ(p->Lbl_readout->text(), expected);
+    EXPECT_EQ(p->Cursor(), 40);
+    // Off the plot area (on the axis labels below it), then out of the chart.
+    Move_pointer(*p, QPoint(Point_position(*p, 40).x(), p->Chart_view->height() - 3));
+    EXPECT_EQ(p->Lbl_readout->text(), QString::fromUtf8("圧力 -"));
+    Move_pointer(*p, Point_position(*p, 40));
+    EXPECT_EQ(p->Lbl_readout->text(), expected);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(p->Chart_view->viewport(), &leave);
+    EXPECT_EQ(p->Lbl_readout->text(), QString::fromUtf8("圧力 -"));
+    EXPECT_EQ(p->Cursor(), -1);
 }
 
 TEST_F(Plot, ARangeOutsideThePressureBoxGetsTheRangeMessageInsteadOfAPlot) {

@@ -19,7 +19,7 @@
 #include "engine/display_format.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
-#include "tests/ui/ui_fixture.h"
+#include "tests/ui/plot_fixture.h"
 
 namespace velmora::test {
 namespace {
@@ -48,21 +48,9 @@ QStringList Font_families(const QByteArray& svg) {
     return families;
 }
 
-class PlotPicture : public UiTest {
+class PlotPicture : public Plot {
   protected:
-    FrmPlot* Open(const char* ini, const char* db = kDb) {
-        Write_db(db);
-        Write_ini(ini);
-        FrmMain& w = Start();
-        Calculate_example(w);
-        QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
-        auto* p = qobject_cast<FrmPlot*>(w.Plot());
-        EXPECT_NE(p, nullptr);
-        if (p != nullptr) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
-        }
-        return p;
-    }
+    FrmPlot* Open(const char* ini) { return Plot::Open(Start_calculated(ini)); }
     void Draw(FrmPlot& p, const char* from, const char* to, const char* points) {
         p.Txt_range[0]->setText(QString::fromUtf8(from));
         p.Txt_range[1]->setText(QString::fromUtf8(to));
@@ -76,8 +64,6 @@ class PlotPicture : public UiTest {
         return nullptr;
     }
 };
-
-const char* const kKnudsenTorr = "[QTR]\r\nCalcKnudsenNumber=1\r\nUnitPressure=1\r\n";
 
 TEST_F(PlotPicture, TheTitleLineNamesTheGasesAndTheConditions) {
     const struct {
@@ -180,7 +166,11 @@ TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
     QImage png;
     ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
     const qreal ratio = p->Chart_view->devicePixelRatioF();
-    EXPECT_EQ(png.size(), p->Chart_view->size() * ratio);
+    EXPECT_EQ(png.size(), p->Chart_view->viewport()->size() * ratio);
+    // The chart's own pixels, without the frame that shows the keyboard focus.
+    p->Chart_view->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
     // No grey margin, no rounded card: every pixel of the outermost rows and columns is white.
     for (int x = 0; x < png.width(); ++x) {
         for (int y : {0, png.height() - 1})

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,7 +59,7 @@ TEST_F(Shutdown, ClosingUnderTheLockWritesTheItemsAsTheLockFoundThem) {
 TEST(SecondInstance, EndsAtOnceAndTouchesNothing) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString exe = folder.filePath("velmora");
+    const QString exe = folder.filePath(QFileInfo(QStringLiteral(VELMORA_EXE)).fileName());
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_EXE), exe));
     {
         QFile db(folder.filePath("gasprop.csv"));
@@ -68,7 +69,8 @@ TEST(SecondInstance, EndsAtOnceAndTouchesNothing) {
     QDir(folder.path()).mkdir("tmp");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("TMPDIR", folder.filePath("tmp"));
+    // The temporary folder by the names Linux (TMPDIR) and Windows (TMP, TEMP) look for.
+    for (const char* name : {"TMPDIR", "TMP", "TEMP"}) env.insert(name, folder.filePath("tmp"));
 
     QProcess first;
     first.setProcessEnvironment(env);

@@ -10,8 +10,7 @@
 #include <string>
 
 #include "tests/support/gas_rows.h"
-
-#include "plot/frm_plot.h"
+#include "tests/ui/fixture_plot.h"
 
 namespace velmora::test {
 
@@ -64,9 +63,7 @@ void UiTest::SetUp() {
     seams.launcher = [this] { return std::make_unique<FixtureLauncher>(*this); };
     seams.clock = [] { return QDateTime(QDate(2002, 5, 1), QTime(10, 30, 0)); };
     seams.other_instance = [](const QString&) { return false; };
-    seams.plot_window = [](const GasTable& table, QWidget* parent) -> PlotWindow* {
-        return new FrmPlot(table, parent);
-    };
+    seams.plot_window = Fixture_plot_window;
 }
 
 void UiTest::TearDown() {

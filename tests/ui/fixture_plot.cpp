@@ -1,0 +1,11 @@
+// Where the plot is built: the plot's own code, linked into the tests.
+#include "tests/ui/fixture_plot.h"
+#include "plot/frm_plot.h"
+
+namespace velmora::test {
+
+PlotWindow* Fixture_plot_window(const GasTable& table, QWidget* parent) {
+    return new FrmPlot(table, parent);
+}
+
+}  // namespace velmora::test

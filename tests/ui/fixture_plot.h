@@ -1,0 +1,13 @@
+// The plot window the window tests' fixture makes when the plot is asked for.
+#pragma once
+
+#include <QWidget>
+
+#include "engine/gas_record.h"
+#include "ui/plot_window.h"
+
+namespace velmora::test {
+
+PlotWindow* Fixture_plot_window(const GasTable& table, QWidget* parent);
+
+}  // namespace velmora::test
