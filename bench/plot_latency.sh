@@ -37,7 +37,9 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 # The program folder: the program and its module, the shipped database, the Knudsen item on and
 # pressures in Torr.
 mkdir "$work/app"
-cp "$build/app/velmora" "$build/app/velmora_plot.so" "$root/data/gasprop.csv" \
+programs=$build/velmora  # the program folder of the build (app/ in older trees)
+[ -x "$programs/velmora" ] || programs=$build/app
+cp "$programs/velmora" "$programs/velmora_plot.so" "$root/data/gasprop.csv" \
   "$root/data/qtrhelp.htm" "$work/app/"
 printf '[QTR]\r\nCalcKnudsenNumber=1\r\nUnitPressure=1\r\n' >"$work/app/qtr.ini"
 

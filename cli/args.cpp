@@ -13,7 +13,7 @@ namespace {
 // The texts of the options whose value is read after the parse, in Checked (the switches go
 // straight into Options).
 struct Raw {
-    std::string db, gas_a, gas_b, gas_a_index, gas_b_index, unit_prs, unit_tmp, length, sweep;
+    std::string db, gas_a, gas_b, gas_a_index, gas_b_index, unit_prs, unit_tmp, length, sweep, plot;
 };
 
 struct UnitName {
@@ -60,7 +60,8 @@ std::optional<Sweep> Sweep_of(const std::string& s) {
     const auto a = s.find(':');
     const auto b = a == std::string::npos ? a : s.find(':', a + 1);
     if (b == std::string::npos) return std::nullopt;
-    // Rows are streamed: any count from 1 that a 64-bit integer holds.
+    // Rows are streamed: any positive count a 64-bit integer holds goes on to the range
+    // check, which wants two points or more, as the plot does.
     const auto n = Integer<long long>(s.substr(b + 1));
     if (!n || *n < 1) return std::nullopt;
     return Sweep{s.substr(0, a), s.substr(a + 1, b - a - 1), *n};
@@ -109,6 +110,10 @@ void Declare(CLI::App& app, Raw& raw, Options& o) {
     app.add_option("--sweep", raw.sweep,
                    "prints a CSV table of N pressures, evenly in log from FROM to TO")
         ->type_name("FROM:TO:N");
+    app.add_option("--plot", raw.plot,
+                   "writes the plot window's picture of PRESSURE TEMPERATURE to FILE, SVG when it "
+                   "ends in .svg, else PNG, over the default range or --sweep's")
+        ->type_name("FILE");
     app.add_flag("--list", o.list, "lists the gases: index, name, molar mass and model");
     // A value given twice counts once, the last one, as in most tools.
     for (CLI::Option* o : app.get_options())
@@ -138,9 +143,10 @@ std::string Checked(const CLI::App& app, const Raw& raw, Options& o) {
     if (app.count("--unit-pressure")) o.unit_prs = *Unit_of(raw.unit_prs, kPressureUnits);
     if (app.count("--unit-temperature")) o.unit_tmp = *Unit_of(raw.unit_tmp, kTemperatureUnits);
     if (app.count("--knudsen")) o.length = raw.length;
+    if (app.count("--plot")) o.plot = raw.plot;
     if (app.count("--sweep")) {
         o.sweep = Sweep_of(raw.sweep);
-        if (!o.sweep) return "--sweep needs FROM:TO:N with N from 1 to 9223372036854775807";
+        if (!o.sweep) return "--sweep needs FROM:TO:N with N from 2 to 9223372036854775807";
     }
     return "";
 }
@@ -162,9 +168,12 @@ std::string Operands(const CLI::App& app, Options& o) {
 
 std::string Mode_error(const Options& o) {
     if (o.help || o.version || o.list) return "";
-    const size_t wanted = o.sweep ? 1 : 2;
-    if (o.positional.size() != wanted)
-        return o.sweep ? "--sweep takes one TEMPERATURE" : "PRESSURE and TEMPERATURE are needed";
+    if (o.plot && o.plot->empty()) return "--plot needs a FILE";
+    const bool table = o.sweep && !o.plot;
+    if (o.positional.size() != (table ? 1u : 2u))
+        return table ? "--sweep takes one TEMPERATURE" : "PRESSURE and TEMPERATURE are needed";
+    if (o.plot && (o.report || o.boundaries))
+        return "--plot goes with neither --report nor --boundaries";
     if (o.sweep && o.report) return "--report and --sweep do not go together";
     if (o.boundaries && (o.sweep || o.report))
         return "--boundaries goes with neither --sweep nor --report";

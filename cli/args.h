@@ -31,7 +31,9 @@ struct Options {
     bool help = false;
     bool version = false;
     std::optional<Sweep> sweep;
-    std::vector<std::string> positional;  // PRESSURE TEMPERATURE, or TEMPERATURE for --sweep
+    std::optional<std::string> plot;  // the picture's file: the plot window's export
+    // PRESSURE TEMPERATURE, or TEMPERATURE for --sweep without --plot.
+    std::vector<std::string> positional;
 };
 
 // The options, or the reason the command line is wrong.

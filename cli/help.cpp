@@ -15,7 +15,10 @@ const char* const kFooter =
     "regime for a characteristic length in metres, --viscosity the viscosity, --diffusion the\n"
     "self- or mutual diffusion coefficient with gas B. PRESSURE, TEMPERATURE and LENGTH are\n"
     "checked exactly as the window checks its boxes. --sweep prints a CSV table of N\n"
-    "pressures spaced evenly on a log scale from FROM to TO. --boundaries prints, in place\n"
+    "pressures spaced evenly on a log scale from FROM to TO. --plot writes the picture that\n"
+    "the plot window saves for the calculation of PRESSURE and TEMPERATURE, over six decades\n"
+    "on each side of PRESSURE or over --sweep's range, PNG or, for a FILE ending in .svg,\n"
+    "SVG; it needs no display. --boundaries prints, in place\n"
     "of the results, the three pressures where the flow regime changes, one line each:\n"
     "  連続流/滑り流: P1\n"
     "  滑り流/遷移流: P2\n"
@@ -38,6 +41,7 @@ std::string HelpFormatter::make_usage(const CLI::App*, std::string) const {
     return "Usage: velmora-calc [OPTIONS] PRESSURE TEMPERATURE\n"
            "       velmora-calc [OPTIONS] --knudsen LENGTH --boundaries PRESSURE TEMPERATURE\n"
            "       velmora-calc [OPTIONS] --sweep FROM:TO:N TEMPERATURE\n"
+           "       velmora-calc [OPTIONS] --plot FILE [--sweep FROM:TO:N] PRESSURE TEMPERATURE\n"
            "       velmora-calc --list [--db FILE]\n";
 }
 

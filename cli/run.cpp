@@ -7,12 +7,14 @@
 #include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/models.h"
+#include "engine/plot_picture.h"
 #include "engine/pressure_range.h"
 #include "engine/sweep.h"
 #include "gasdb/load_db.h"
 #include "report/report.h"
 #include "report/report_state.h"
 
+#include <QLibrary>
 #include <sstream>
 
 namespace velmora::cli {
@@ -156,6 +158,36 @@ int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream&
     return 0;
 }
 
+// The plot window's picture, from the plot module beside the program, loaded only now: the
+// calculation and the range are checked here first, with the messages of the other commands.
+int Picture(const Options& o, const GasTable& t, int a, int b, const std::string& program_dir,
+            std::ostream& err) {
+    PlotPicture picture;
+    picture.table = &t;
+    picture.request = Request_of(o, a, b, o.positional[0], o.positional[1]);
+    picture.path = *o.plot;
+    const CalcOutcome outcome = Calculate(t, picture.request);
+    if (!outcome.ok()) return Refused(outcome.rejection(), o, err);
+    if (o.sweep) {
+        picture.range = SweepRange{o.sweep->from, o.sweep->to, o.sweep->count};
+        if (const auto rejected = Check_sweep(t, picture.request, *picture.range))
+            return Refused(*rejected, o, err);
+    }
+    QLibrary module(QString::fromStdString(program_dir) + QString::fromUtf8(kPlotPictureModule));
+    const auto make = reinterpret_cast<PlotPictureMaker>(module.resolve(kPlotPicture));
+    if (make == nullptr) {
+        err << "velmora-calc: " << msg::kTitleError << ": " << module.errorString().toStdString()
+            << '\n';
+        return 1;
+    }
+    std::string error;
+    if (make(picture, error) != 0) {
+        err << "velmora-calc: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 // A single calculation, its report or its boundaries, written only once it is whole.
 int One(const Options& o, const GasTable& table, int a, int b, const QDateTime& now,
         std::ostream& out, std::ostream& err) {
@@ -208,6 +240,7 @@ int Run(const Options& o, const std::string& program_dir, const QDateTime& now, 
             << "; see velmora-calc --list\n";
         return 2;
     }
+    if (o.plot) return Picture(o, table, *a, *b, program_dir, err);
     return o.sweep ? Sweep_table(o, table, *a, *b, out, err) : One(o, table, *a, *b, now, out, err);
 }
 

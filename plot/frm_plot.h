@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -63,8 +64,11 @@ class FrmPlot : public PlotWindow {
     QPoint View_position(double pressure, double path) const;
     const std::vector<SweepRow>& Rows() const { return rows_; }
     const std::array<RegimeBoundary, 3>& Boundaries() const { return boundaries_; }
-    // The picture as the export writes it: SVG when `svg`, else PNG (the chart view's pixels).
+    // The picture as the export writes it: SVG when `svg`, else PNG (the chart's own pixels).
     QByteArray Picture_bytes(bool svg) const;
+    // Writes the picture whole to `path` (SVG when it ends in ".svg"): the failure's text, or
+    // nullopt.
+    std::optional<QString> Save_picture(const QString& path) const;
     // The conditions the picture shows, as its title line reads them.
     QString Title_text() const;
     const PlotChart& Drawing() const { return *drawing_; }

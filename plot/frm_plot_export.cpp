@@ -44,24 +44,33 @@ QByteArray FrmPlot::Csv_bytes() const {
 }
 
 QByteArray FrmPlot::Picture_bytes(bool svg) const {
+    // The chart alone, without the view's frame that shows the keyboard focus.
+    QWidget* chart_area = Chart_view->viewport();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (svg) {
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
-        generator.setSize(Chart_view->size());
-        generator.setViewBox(QRect(QPoint(0, 0), Chart_view->size()));
+        generator.setSize(chart_area->size());
+        generator.setViewBox(QRect(QPoint(0, 0), chart_area->size()));
         generator.setTitle(Title_text());
         generator.setResolution(Chart_view->logicalDpiX());
         QPainter painter(&generator);
-        Chart_view->render(&painter);
+        chart_area->render(&painter);
         painter.end();
         buffer.close();
         return Tidy_svg(bytes);
     }
-    Chart_view->grab().save(&buffer, "PNG");
+    chart_area->grab().save(&buffer, "PNG");
     return bytes;
+}
+
+std::optional<QString> FrmPlot::Save_picture(const QString& path) const {
+    const QByteArray bytes =
+        Picture_bytes(path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive));
+    if (bytes.isEmpty()) return U("画像を作成できませんでした。");
+    return Replace_file(path, bytes);
 }
 
 void FrmPlot::Cmd_save_picture_Click() {
@@ -70,13 +79,8 @@ void FrmPlot::Cmd_save_picture_Click() {
     if (!path) return;
     last_picture_path_ = *path;
     if (!Db_current()) return;  // the picture shows values of the table read at the start
-    const QByteArray bytes =
-        Picture_bytes(path->endsWith(QLatin1String(".svg"), Qt::CaseInsensitive));
-    if (bytes.isEmpty()) {
-        forms::Show_msg(U("画像を作成できませんでした。"), U(msg::kTitleError), MsgIcon::Error);
-        return;
-    }
-    Write(*path, bytes);
+    if (const auto failure = Save_picture(*path))
+        forms::Show_msg(*failure, U(msg::kTitleError), MsgIcon::Error);
 }
 
 void FrmPlot::Cmd_save_data_Click() {

@@ -102,10 +102,16 @@ TEST(CliArgs, WrongCommandLinesGetOneLine) {
         {{"1"}, "PRESSURE and TEMPERATURE are needed"},
         {{"1", "2", "3"}, "PRESSURE and TEMPERATURE are needed"},
         {{"--sweep", "1:2:3", "1", "300"}, "--sweep takes one TEMPERATURE"},
-        {{"--sweep", "1:2", "300"}, "--sweep needs FROM:TO:N with N from 1 to 9223372036854775807"},
+        {{"--sweep", "1:2", "300"}, "--sweep needs FROM:TO:N with N from 2 to 9223372036854775807"},
         {{"--sweep", "1:2:9223372036854775808", "300"},
-         "--sweep needs FROM:TO:N with N from 1 to 9223372036854775807"},
+         "--sweep needs FROM:TO:N with N from 2 to 9223372036854775807"},
         {{"--sweep", "1:2:3", "--report", "300"}, "--report and --sweep do not go together"},
+        {{"--plot", "a.png", "300"}, "PRESSURE and TEMPERATURE are needed"},
+        {{"--plot", "a.png", "--sweep", "1:2:3", "300"}, "PRESSURE and TEMPERATURE are needed"},
+        {{"--plot", "a.png", "--report", "1", "300"},
+         "--plot goes with neither --report nor --boundaries"},
+        {{"--plot", "", "1", "300"}, "--plot needs a FILE"},
+        {{"1", "300", "--plot"}, "--plot: 1 required FILE missing"},
     };
     for (const Case& c : cases) {
         const std::string error = Parse_args(c.args).error;

@@ -14,7 +14,7 @@ entry="$home/.local/share/applications/org.example.Velmora.desktop"
 icon="$home/.local/share/icons/hicolor/scalable/apps/org.example.Velmora.svg"
 
 "$src/scripts/install" >/dev/null
-for f in velmora velmora-calc velmora_plot.so gasprop.csv qtrhelp.htm; do
+for f in velmora velmora-calc velmora_plot.so velmora_plot_picture.so gasprop.csv qtrhelp.htm; do
   [ -f "$dir/$f" ] || fail "$f missing from the program folder"
 done
 # The start maps no chart or OpenGL library of Qt's: those come with the plot's module, whose
@@ -52,6 +52,13 @@ grep -qx N2 <<<"$words" || fail "completion of --gas: $words"
 # The program folder is found through a link: the calculator reads the database beside it.
 ln -s "$dir/velmora-calc" "$home/calc-link"
 "$home/calc-link" --list | grep -q $'^1\tN2\t' || fail "velmora-calc through a link"
+# velmora-calc maps Qt Widgets and Qt Charts only for a picture, from the module beside it.
+if grep -E 'libQt6(Widgets|Charts|Gui)' <<<"$(ldd "$dir/velmora-calc")"; then
+  fail "velmora-calc links the plot's libraries"
+fi
+"$home/calc-link" --unit-pressure Torr --knudsen 0.01 --plot "$home/plot.svg" 1 300 \
+  || fail "velmora-calc --plot"
+grep -q '<svg' "$home/plot.svg" || fail "velmora-calc --plot wrote no SVG"
 
 # The window finds its folder through the link too: with a header-only database it corrects
 # the default gas and writes qtr.ini at once, beside the real program.
@@ -76,7 +83,7 @@ grep -q UnitPressure=1 "$dir/qtr.ini" || fail "install touched qtr.ini"
 
 # Uninstall removes its own files and leaves the user's.
 "$src/scripts/uninstall" >/dev/null
-for f in "$dir/velmora" "$dir/velmora-calc" "$dir/velmora_plot.so" "$dir/qtrhelp.htm" \
+for f in "$dir/velmora" "$dir/velmora-calc" "$dir/velmora_plot.so" "$dir/velmora_plot_picture.so" "$dir/qtrhelp.htm" \
   "$home/.local/bin/velmora" "$home/.local/bin/velmora-calc" \
   "$home/.local/share/man/man1/velmora.1" "$home/.local/share/man/man1/velmora-calc.1" \
   "$home/.local/share/bash-completion/completions/velmora-calc" "$entry" "$icon"; do

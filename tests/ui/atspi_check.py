@@ -109,6 +109,13 @@ def focused(app):
     return None
 
 
+def focus_other_than(app, name):
+    """The focused control once it is another than the one named `name` (each control of the
+    Tab walk is named otherwise than the one before it)."""
+    f = focused(app)
+    return f if f is not None and f.name != name else None
+
+
 def xdo(*args):
     subprocess.run(["xdotool"] + list(args), check=False)
 
@@ -196,7 +203,7 @@ def run(folder):
     heard = [focused(app).name]
     for _ in range(7):
         key("Tab")
-        f = focused(app)
+        f = wait_for(lambda: focus_other_than(app, heard[-1]))
         heard.append(f.name if f is not None else None)
     check("Tab walks the rules' order", heard == [
         "気体A", "クヌーセン数", "粘性係数", "拡散係数", "圧力", "温度", "代表寸法", "計\u3000算"],

@@ -133,7 +133,9 @@ int main(int argc, char** argv) {
         return new velmora::FrmPlot(table, parent);
     };
 
-    const bool plot = argc == 3 && std::strcmp(argv[1], "--plot") == 0;
+    // The plot at the size it opens at, or at its smallest.
+    const bool smallest = argc == 3 && std::strcmp(argv[1], "--plot-smallest") == 0;
+    const bool plot = (argc == 3 && std::strcmp(argv[1], "--plot") == 0) || smallest;
     if (argc == 3 && std::strcmp(argv[1], "--export") == 0) return Export(argv[2]);
     if (argc == 3 && (plot || std::strcmp(argv[1], "--calculated") == 0)) {
         // The window as a user first sees it: the shipped database.
@@ -148,13 +150,13 @@ int main(int argc, char** argv) {
         }
         Save_shot(
             QString::fromLocal8Bit(argv[2]), kAllItems, shipped.readAll(),
-            [](FrmMain& w, const QTemporaryDir& dir) {
+            [smallest](FrmMain& w, const QTemporaryDir& dir) {
                 Calculate(w, dir);
                 QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
                 auto* p = qobject_cast<velmora::FrmPlot*>(w.Plot());
                 if (p == nullptr) return;
                 p->Chk_curve[0]->click();
-                p->resize(p->sizeHint());
+                p->resize(smallest ? p->minimumSizeHint() : p->sizeHint());
                 (void)QTest::qWaitForWindowExposed(p);
                 const auto& rows = p->Rows();
                 const auto& row = rows[rows.size() / 3];

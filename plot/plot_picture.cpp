@@ -1,0 +1,55 @@
+// The plot module for a program without a window (velmora-calc --plot): the plot window made
+// on Qt's offscreen platform, laid out at the size it opens at, and its export written.
+#include <QApplication>
+#include <QLineEdit>
+#include <cstdio>
+#include <memory>
+
+#include "engine/messages.h"
+#include "engine/plot_picture.h"
+#include "plot/frm_plot.h"
+#include "ui/forms.h"
+
+namespace {
+
+QString U(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& picture,
+                                                  std::string& error) {
+    namespace forms = velmora::forms;
+    // No display is needed, nor used when there is one; and Qt's notes about the platform are
+    // no business of a script's standard error.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    static int argc = 1;
+    static char name[] = "velmora-calc";
+    static char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    forms::Install_platform(app);
+    forms::Platform().message = [&error](const QString& text, const QString& title,
+                                         velmora::MsgIcon) {
+        if (error.empty()) error = (title + QStringLiteral(": ") + text).toStdString();
+    };
+    auto* plot = new velmora::FrmPlot(*picture.table, nullptr);
+    std::unique_ptr<velmora::FrmPlot> owner(plot);
+    plot->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!plot->Show_calculation(picture.request)) return 1;
+    if (picture.range) {
+        plot->Txt_range[0]->setText(U(picture.range->from));
+        plot->Txt_range[1]->setText(U(picture.range->to));
+        plot->Txt_range[2]->setText(QString::number(picture.range->count));
+        if (!plot->Cmd_draw_Click()) return 1;
+    }
+    plot->show();
+    QApplication::processEvents();
+    if (const auto failure = plot->Save_picture(U(picture.path))) {
+        error = std::string(velmora::msg::kTitleError) + ": " + failure->toStdString();
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,249 @@
+// The plot's picture as a report takes it: the title line of the conditions, the band labels
+// where they fit, the dilute-gas model's edge, a white PNG, an SVG whose every line of text is
+// one element, and velmora-calc --plot writing the very bytes the window's export writes.
+#include <QAbstractSeries>
+#include <QAreaSeries>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QProcess>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include "engine/boundaries.h"
+#include "engine/display_format.h"
+#include "plot/frm_plot.h"
+#include "plot/plot_chart.h"
+#include "tests/ui/plot_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Each <text> element's whole content, in document order.
+QStringList Texts(const QByteArray& svg) {
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return texts;
+}
+
+QStringList Font_families(const QByteArray& svg) {
+    QStringList families;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            families << xml.attributes().value(QStringLiteral("font-family")).toString();
+    }
+    return families;
+}
+
+class PlotPicture : public Plot {
+  protected:
+    FrmPlot* Open(const char* ini) { return Plot::Open(Start_calculated(ini)); }
+    void Draw(FrmPlot& p, const char* from, const char* to, const char* points) {
+        p.Txt_range[0]->setText(QString::fromUtf8(from));
+        p.Txt_range[1]->setText(QString::fromUtf8(to));
+        p.Txt_range[2]->setText(QString::fromUtf8(points));
+        EXPECT_TRUE(p.Cmd_draw_Click());
+        QCoreApplication::processEvents();
+    }
+    QAbstractSeries* Series(FrmPlot& p, const QString& name) {
+        for (QAbstractSeries* s : p.Chart_view->chart()->series())
+            if (s->name() == name) return s;
+        return nullptr;
+    }
+};
+
+TEST_F(PlotPicture, TheTitleLineNamesTheGasesAndTheConditions) {
+    const struct {
+        const char* ini;
+        const char* title;
+    } cases[] = {
+        {"[QTR]\r\nUnitPressure=1\r\n", "気体A：N2　温度：300 K"},
+        {kKnudsenTorr, "気体A：N2　温度：300 K　代表寸法：0.01 m"},
+        {"[QTR]\r\nCalcKnudsenNumber=1\r\nCalcDiffusion=1\r\nUnitTemperature=1\r\n",
+         "気体A：N2　気体B：N2　温度：300 ℃　代表寸法：0.01 m"},
+    };
+    for (const auto& c : cases) {
+        FrmPlot* p = Open(c.ini);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Title_text(), U(c.title));
+        EXPECT_EQ(p->Drawing().Title()->text(), U(c.title));
+        EXPECT_TRUE(Texts(p->Picture_bytes(true)).contains(U(c.title))) << c.ini;
+    }
+}
+
+// Air-like N2 at 1 Torr: the upper decades of the default range lie past ten diameters.
+TEST_F(PlotPicture, TheDiluteGasModelsEdgeIsShadedAndNamed) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    auto* edge = qobject_cast<QAreaSeries*>(Series(*p, U("希薄気体モデルの適用外")));
+    ASSERT_NE(edge, nullptr);
+    EXPECT_TRUE(edge->isVisible());
+    const auto& rows = p->Rows();
+    const double path = rows.front().calculation.output.result.Rslt_path;
+    const double first = std::strtod(rows.front().pressure_text.c_str(), nullptr);
+    // The shaded part begins where the curve's mean free path is ten diameters and runs to
+    // the highest pressure, 1e6 Torr.
+    const QList<QPointF> upper = edge->upperSeries()->points();
+    ASSERT_EQ(upper.size(), 2);
+    EXPECT_GT(upper[0].x(), 1e3);
+    EXPECT_LT(upper[0].x(), 1e5);
+    EXPECT_DOUBLE_EQ(upper[1].x(), 1e6);
+    // λ goes as 1/P: at the edge it is path · first / edge, some nanometres.
+    const double at_edge = path * first / upper[0].x();
+    EXPECT_GT(at_edge, 2e-9);
+    EXPECT_LT(at_edge, 6e-9);
+    bool named = false;
+    for (QLegendMarker* m : p->Chart_view->chart()->legend()->markers(edge))
+        named = named || m->isVisible();
+    EXPECT_TRUE(named) << "the legend names the edge";
+
+    // A range wholly within the model leaves nothing shaded.
+    Draw(*p, "1e-6", "1", "31");
+    EXPECT_FALSE(edge->isVisible());
+}
+
+// A label stands in the strip above the plot area, over its own band; one too wide for its
+// band is not drawn at all (the band's tool tip names it).
+TEST_F(PlotPicture, BandLabelsStayOverTheirBandsAboveThePlot) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    QChart* chart = p->Chart_view->chart();
+    auto check = [&](const char* when) {
+        const QRectF area = chart->plotArea();
+        const auto& b = p->Boundaries();
+        const auto& rows = p->Rows();
+        const double lo = std::strtod(rows.front().pressure_text.c_str(), nullptr);
+        const double hi = std::strtod(rows.back().pressure_text.c_str(), nullptr);
+        const double edges[4][2] = {{b[0].pressure, hi},
+                                    {b[1].pressure, b[0].pressure},
+                                    {b[2].pressure, b[1].pressure},
+                                    {lo, b[2].pressure}};
+        const auto labels = p->Drawing().Band_labels();
+        int shown = 0;
+        for (int i = 0; i < 4; ++i) {
+            const QGraphicsSimpleTextItem* label = labels[i];
+            if (!label->isVisible()) continue;
+            ++shown;
+            const QRectF box = label->sceneBoundingRect();
+            const double left =
+                std::max(area.left(),
+                         chart->mapToPosition(QPointF(edges[i][0], 1), p->Drawing().Path()).x());
+            const double right =
+                std::min(area.right(),
+                         chart->mapToPosition(QPointF(edges[i][1], 1), p->Drawing().Path()).x());
+            EXPECT_GE(box.left(), left) << when << " band " << i;
+            EXPECT_LE(box.right(), right) << when << " band " << i;
+            EXPECT_LE(box.bottom(), area.top() + 0.5) << when << " band " << i;
+        }
+        return shown;
+    };
+    EXPECT_EQ(check("at the opening size"), 4);
+    p->resize(p->minimumSizeHint());
+    QCoreApplication::processEvents();
+    check("at the smallest size");
+    // The slip band barely enters the range: its word does not fit there.
+    Draw(*p, "0.5", "1e6", "61");
+    EXPECT_FALSE(p->Drawing().Band_labels()[1]->isVisible());
+    EXPECT_EQ(check("with a sliver of a band"), 1);
+}
+
+TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
+    const qreal ratio = p->Chart_view->devicePixelRatioF();
+    EXPECT_EQ(png.size(), p->Chart_view->viewport()->size() * ratio);
+    // The chart's own pixels, without the frame that shows the keyboard focus.
+    p->Chart_view->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
+    // No grey margin, no rounded card: every pixel of the outermost rows and columns is white.
+    for (int x = 0; x < png.width(); ++x) {
+        for (int y : {0, png.height() - 1})
+            ASSERT_EQ(png.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    }
+    for (int y = 0; y < png.height(); ++y) {
+        for (int x : {0, png.width() - 1})
+            ASSERT_EQ(png.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    }
+}
+
+// Every caption, the title, the band labels and the marks' values are each one text element
+// (text a drawing program can edit), in a family list that falls back past the IPA fonts; the
+// default 121 points with every curve on stay a small file.
+TEST_F(PlotPicture, TheSvgKeepsEachLineOfTextWhole) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    p->Chk_curve[0]->click();
+    p->Chk_curve[1]->click();
+    QCoreApplication::processEvents();
+    const QByteArray svg = p->Picture_bytes(true);
+    const QStringList texts = Texts(svg);
+    QStringList whole = {
+        U("圧力 (Torr)"),         U("平均自由行程 (m)"), U("クヌーセン数"),
+        U("平均自由時間 (s)"),    U("衝突周波数 (1/s)"), U("平均自由行程"),
+        U("クヌーセン数 (右軸)"), U("計算条件"),         U("希薄気体モデルの適用外"),
+        p->Title_text()};
+    for (const QGraphicsSimpleTextItem* label : p->Drawing().Band_labels()) {
+        if (label->isVisible()) whole << label->text();
+    }
+    for (const RegimeBoundary& b : p->Boundaries()) {
+        whole << QString::fromStdString(Format_result(static_cast<float>(b.pressure))) + U(" Torr");
+    }
+    for (const QString& t : whole) EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+    for (const QString& family : Font_families(svg)) {
+        EXPECT_TRUE(family.startsWith(QStringLiteral("IPAPGothic"))) << family.toStdString();
+        EXPECT_TRUE(family.endsWith(QStringLiteral("sans-serif"))) << family.toStdString();
+    }
+    EXPECT_LT(svg.size(), 200 * 1024);
+}
+
+// The same conditions and range on the command line write the window's own bytes, PNG and SVG.
+TEST_F(PlotPicture, VelmoraCalcWritesThePictureTheWindowSaves) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    const struct {
+        const char* file;
+        QStringList range;  // none: the default range
+    } cases[] = {
+        {"default.svg", {}}, {"default.png", {}}, {"typed.svg", {"--sweep", "1e-3:1e3:61"}}};
+    for (const auto& c : cases) {
+        if (!c.range.isEmpty()) Draw(*p, "1e-3", "1e3", "61");
+        const QString window = Path(QStringLiteral("window-") + c.file);
+        ASSERT_FALSE(p->Save_picture(window).has_value());
+        QProcess calc;
+        QStringList args = {"--db",   Path("gasprop.csv"), "--unit-pressure",
+                            "Torr",   "--knudsen",         "0.01",
+                            "--plot", Path(c.file)};
+        calc.start(QStringLiteral(VELMORA_CALC), args + c.range + QStringList{"1", "300"});
+        ASSERT_TRUE(calc.waitForFinished(60000));
+        EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+        EXPECT_TRUE(calc.readAllStandardOutput().isEmpty());
+        EXPECT_EQ(Read_file(c.file), Read_file(QStringLiteral("window-") + c.file)) << c.file;
+    }
+    // A refused condition writes nothing and says why, as the other commands do.
+    QProcess calc;
+    calc.start(QStringLiteral(VELMORA_CALC),
+               {"--db", Path("gasprop.csv"), "--plot", Path("refused.png"), "abc", "300"});
+    ASSERT_TRUE(calc.waitForFinished(60000));
+    EXPECT_EQ(calc.exitCode(), 1);
+    EXPECT_TRUE(calc.readAllStandardError().startsWith("velmora-calc: "));
+    EXPECT_FALSE(QFile::exists(Path("refused.png")));
+}
+
+}  // namespace
+}  // namespace velmora::test
