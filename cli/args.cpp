@@ -60,7 +60,8 @@ std::optional<Sweep> Sweep_of(const std::string& s) {
     const auto a = s.find(':');
     const auto b = a == std::string::npos ? a : s.find(':', a + 1);
     if (b == std::string::npos) return std::nullopt;
-    // Rows are streamed: any count from 1 that a 64-bit integer holds.
+    // Rows are streamed: any positive count a 64-bit integer holds goes on to the range
+    // check, which wants two points or more, as the plot does.
     const auto n = Integer<long long>(s.substr(b + 1));
     if (!n || *n < 1) return std::nullopt;
     return Sweep{s.substr(0, a), s.substr(a + 1, b - a - 1), *n};
@@ -145,7 +146,7 @@ std::string Checked(const CLI::App& app, const Raw& raw, Options& o) {
     if (app.count("--plot")) o.plot = raw.plot;
     if (app.count("--sweep")) {
         o.sweep = Sweep_of(raw.sweep);
-        if (!o.sweep) return "--sweep needs FROM:TO:N with N from 1 to 9223372036854775807";
+        if (!o.sweep) return "--sweep needs FROM:TO:N with N from 2 to 9223372036854775807";
     }
     return "";
 }

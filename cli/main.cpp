@@ -10,6 +10,7 @@
 #include "files/process.h"
 
 int main(int argc, char** argv) {
+    velmora::Binary_standard_streams();
     const std::vector<std::string> args = velmora::Arguments_utf8(argc, argv);
     const velmora::cli::Parsed parsed = velmora::cli::Parse_args(args);
     if (!parsed.error.empty()) {
@@ -20,7 +21,6 @@ int main(int argc, char** argv) {
         std::cerr << "velmora-calc: " << std::strerror(EBADF) << '\n';
         return 1;
     }
-    velmora::Binary_standard_streams();
     const std::string dir = velmora::Program_folder_utf8();
     velmora::cli::CheckedOutput checked(stdout);
     std::ostream out(&checked);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/exact_math.h"
+
 namespace velmora {
 
 // The raising half of the guards, out of line and cold: a calculation passes its guards
@@ -46,14 +48,16 @@ inline Num Sqrt(Num x) {
     return guard::Checked(std::sqrt(x.value()));
 }
 
-inline Num Exp(Num x) { return guard::Checked(std::exp(x.value())); }
+// exp and pow are the engine's own (exact_math.h), so that every platform gives the same bits;
+// the square root is correctly rounded by every C library.
+inline Num Exp(Num x) { return guard::Checked(exact::Exp(x.value())); }
 
 inline Num Pow(Num base, Num exponent) {
     const double b = base.value();
     const double e = exponent.value();
     if (b < 0.0 && std::trunc(e) != e) guard::Fail_power_of_negative();
     if (b == 0.0 && e < 0.0) guard::Fail_division_by_zero();
-    return guard::Checked(std::pow(b, e));
+    return guard::Checked(exact::Pow(b, e));
 }
 
 // The nearest 32-bit float; beyond the float range it is the overflow failure.

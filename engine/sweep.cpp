@@ -9,6 +9,7 @@
 
 #include "engine/captions.h"
 #include "engine/display_format.h"
+#include "engine/exact_math.h"
 #include "engine/messages.h"
 #include "engine/number_text.h"
 
@@ -34,13 +35,13 @@ std::string Column(const char* caption, const char* unit) {
 class Pressures {
   public:
     explicit Pressures(const SweepRange& range)
-        : log_from_(std::log(Parse_float(range.from).value)),
-          log_span_(std::log(Parse_float(range.to).value) - log_from_),
+        : log_from_(exact::Logf(Parse_float(range.from).value)),
+          log_span_(exact::Logf(Parse_float(range.to).value) - log_from_),
           n_(range.count) {}
     // Row i's pressure text in `text` (room for kPressureTextMax characters).
     std::string_view Text(long long i, char* text) const {
         const double f = static_cast<double>(i) / static_cast<double>(n_ - 1);  // n >= 2
-        const double p = std::exp(log_from_ + f * log_span_);
+        const double p = exact::Exp(log_from_ + f * log_span_);
         return std::string_view(text, static_cast<size_t>(Pressure_text_to(text, p) - text));
     }
 

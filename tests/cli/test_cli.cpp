@@ -120,6 +120,33 @@ TEST_F(Cli, GasBWithoutDataMattersOnlyForDiffusion) {
     EXPECT_NE(out_.str().find("相互拡散係数(m2/s): "), std::string::npos);
 }
 
+// What a command line leaves out is the first gas for gas A, gas A for gas B, pascals and
+// kelvins: each pair prints the same bytes.
+TEST_F(Cli, DefaultsAreTheFirstGasGasAPascalsAndKelvins) {
+    struct Case {
+        std::vector<std::string> implicit, given;
+    };
+    const Case cases[] = {
+        {{"--diffusion", "1", "300"},
+         {"--gas-index", "0", "--gas-b", "N2", "--diffusion", "1", "300"}},
+        {{"--gas", "He", "--diffusion", "1", "300"},
+         {"--gas", "He", "--gas-b", "He", "--diffusion", "1", "300"}},
+        {{"--gas", "He", "--viscosity", "2e5", "300"},
+         {"--gas", "He", "--unit-pressure", "Pa", "--viscosity", "2e5", "300"}},
+        {{"--gas-index", "1", "--report", "1", "300"},
+         {"--gas-index", "1", "--unit-temperature", "K", "--report", "1", "300"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Call(c.implicit), 0) << err_.str();
+        const std::string implicit = out_.str();
+        ASSERT_EQ(Call(c.given), 0) << err_.str();
+        EXPECT_EQ(implicit, out_.str()) << c.given[1];
+    }
+    // Self-diffusion of gas A unless gas B is named.
+    ASSERT_EQ(Call({"--gas", "He", "--diffusion", "1", "300"}), 0);
+    EXPECT_NE(out_.str().find("自己拡散係数(m2/s): "), std::string::npos);
+}
+
 TEST_F(Cli, UsageErrors) {
     const std::vector<std::string> cases[] = {
         {"1"},

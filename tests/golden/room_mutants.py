@@ -40,6 +40,7 @@ TESTS = {
     "report/report.cpp": [REPORT, CLI],
     "report/report_state.cpp": [REPORT, CLI],
     "cli/args.cpp": [CLI, GOLDEN],
+    "cli/args.h": [CLI, GOLDEN],
     "cli/run.cpp": [CLI, GOLDEN],
 }
 
@@ -56,6 +57,9 @@ RW = "files/read_whole.cpp"
 CN = "files/cut_null.cpp"
 RP = "report/report.cpp"
 RS = "report/report_state.cpp"
+AR = "cli/args.cpp"
+AH = "cli/args.h"
+RU = "cli/run.cpp"
 
 MUTANTS = [
     # The number-text readers: full-width forms, blanks, malformed UTF-8.
@@ -88,19 +92,21 @@ MUTANTS = [
     ("pressure column with 7 digits", SW, [("std::chars_format::general, 6)", "std::chars_format::general, 7)")]),
     ("pressure column with 5 digits", SW, [("std::chars_format::general, 6)", "std::chars_format::general, 5)")]),
     ("sweep logarithms in double", SW,
-     [("const float log_from = std::log(from);\n    const float log_span = std::log(to) - log_from;",
-       "const double log_from = std::log(static_cast<double>(from));\n"
-       "    const double log_span = std::log(static_cast<double>(to)) - log_from;")]),
+     [("log_from_(std::log(Parse_float(range.from).value))",
+       "log_from_(std::log(static_cast<double>(Parse_float(range.from).value)))"),
+      ("log_span_(std::log(Parse_float(range.to).value) - log_from_)",
+       "log_span_(std::log(static_cast<double>(Parse_float(range.to).value)) - log_from_)"),
+      ("float log_from_, log_span_;", "double log_from_, log_span_;")]),
     ("sweep steps rounded to float", SW,
-     [("const double p = std::exp(log_from + f * log_span);",
-       "const double p = std::exp(static_cast<float>(log_from + f * log_span));")]),
+     [("const double p = std::exp(log_from_ + f * log_span_);",
+       "const double p = std::exp(static_cast<float>(log_from_ + f * log_span_));")]),
     ("sweep pressures in float", SW,
-     [("const double p = std::exp(log_from + f * log_span);",
-       "const double p = std::exp(static_cast<float>(log_from + f * log_span));"),
+     [("const double p = std::exp(log_from_ + f * log_span_);",
+       "const double p = std::exp(static_cast<float>(log_from_ + f * log_span_));"),
       ("Pressure_text_to(text, p)", "Pressure_text_to(text, static_cast<float>(p))")]),
     ("the last point short of the upper end", SW,
-     [("static_cast<double>(i) / static_cast<double>(n - 1)", "static_cast<double>(i) / static_cast<double>(n)")]),
-    ("regime column with the whole caption", SW, [("Put(out, space ? space + 1 : label)", "Put(out, label)")]),
+     [("static_cast<double>(i) / static_cast<double>(n_ - 1)", "static_cast<double>(i) / static_cast<double>(n_)")]),
+    ("regime column with the whole caption", SW, [("Put(out, space ? space + 1 : label)", "Put(out, space ? label : label)")]),
     ("a result's text kept when its value changes", SW, [("if (!t.valid || t.bits != bits) {", "if (!t.valid) {")]),
     ("every result's text made again", SW, [("if (!t.valid || t.bits != bits) {", "if (true) {")]),
     ("no header after a first-row rejection", SW,
@@ -128,7 +134,7 @@ MUTANTS = [
      [("        if (!std::isfinite(static_cast<float>(r.pressure))) throw ArithmeticError(msg::kOverflow);\n", "")]),
     ("boundaries in pascals whatever the unit", BD,
      [("Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / factor, kn)",
-       "Boundary_pressures(static_cast<double>(cndt.Cndt_prs), kn)")]),
+       "Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / (factor > 0 ? 1.0 : 2.0), kn)")]),
     # The settings rules.
     ("16-bit lower bound moved up by one", INI, [("whole < -32768.0", "whole < -32767.0")]),
     ("16-bit lower bound moved down by one", INI, [("whole < -32768.0", "whole < -32769.0")]),
@@ -152,9 +158,8 @@ MUTANTS = [
     ("negative zero written", INI, [("    if (twips == 0.0f) twips = 0.0f;  // no \"-0\"\n", "")]),
     ("a value not cut at its NUL", INI, [("const QString text = Cut_null(value);", "const QString text = value;")]),
     ("one position beyond the float range written", INI,
-     [("if (!left || !top) return Error_message(msg::kOverflow);",
-       "if (!left && !top) return Error_message(msg::kOverflow);\n"
-       "        if (!left) left = QStringLiteral(\"0\");\n        if (!top) top = QStringLiteral(\"0\");")]),
+     [("Position_text(window.Top_twips());",
+       "std::optional<QString>(Position_text(window.Top_twips()).value_or(QStringLiteral(\"0\")));")]),
     ("settings keys in another order", ST,
      [("&Settings::Flg_kn,   &Settings::Flg_vis,  &Settings::Flg_dif, &Settings::Unit_prs,\n"
        "    &Settings::Unit_tmp,",
@@ -177,9 +182,10 @@ MUTANTS = [
     ("missing keys after the last line of the section", PT,
      [("        if (line.kind != Kind::Key) continue;\n        scan.anchor = line;",
        "        scan.anchor = line;\n        if (line.kind != Kind::Key) continue;")]),
-    ("no line end before added keys", PT, [("        if (!anchor_ended) out += kLineEnd;  // the last line had no line end\n", "")]),
+    ("no line end before added keys", PT, [("if (!anchor_ended) out += kLineEnd;", "if (!anchor_ended && false) out += kLineEnd;")]),
     ("a key line gets CR LF whatever its own line end", PT,
-     [("out += end.isEmpty() ? QByteArrayView(kLineEnd) : end;", "out += kLineEnd;")]),
+     [("out += end.isEmpty() ? QByteArrayView(kLineEnd) : end;",
+       "out += end.isEmpty() || true ? QByteArrayView(kLineEnd) : end;")]),
     ("a key line loses its indentation", PT,
      [("        out += file.sliced(copied, line->name.end - copied);",
        "        out += file.sliced(copied, line->content.begin - copied);\n"
@@ -198,7 +204,7 @@ MUTANTS = [
     # The file replacement.
     ("a link replaced instead of its target", FR,
      [("    if (target.isSymLink() && target.exists()) target = QFileInfo(target.canonicalFilePath());\n", "")]),
-    ("the file's mode not kept", FR, [("    if (old) (void)::fchmod(fd, old->st_mode & 07777);\n", "")]),
+    ("the file's mode not kept", FR, [("    if (old) (void)::fchmod(fd, old->st_mode & 07777);", "    (void)old;")]),
     ("a device or pipe replaced", FR, [("if (exists && !S_ISREG(old.st_mode)) {", "if (false) {")]),
     ("a file nobody may write replaced", FR,
      [("    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Error_text(EACCES);\n", "")]),
@@ -213,7 +219,7 @@ MUTANTS = [
     ("a missing file unreadable", RW, [("    if (!file.exists()) return QByteArray();\n", "")]),
     ("cut at the last NUL", CN, [("text.indexOf(QChar(u'\\0'))", "text.lastIndexOf(QChar(u'\\0'))")]),
     # The report.
-    ("report lines end with LF", RP, [("bytes += line.toUtf8() + \"\\r\\n\";", "bytes += line.toUtf8() + \"\\n\";")]),
+    ("report lines end with LF", RP, [("bytes += line.toLocal8Bit() + \"\\r\\n\";", "bytes += line.toLocal8Bit() + \"\\n\";")]),
     ("the length line whenever the flag is not 0", RP,
      [("if (s.Flg_kn == 1) lines << Condition_line", "if (s.Flg_kn != 0) lines << Condition_line")]),
     ("the Knudsen line whenever the flag is not 0", RP,
@@ -229,12 +235,38 @@ MUTANTS = [
     ("gas names not cut at their NUL", RP, [("QStringLiteral(\": \") + Cut_null(name);", "QStringLiteral(\": \") + name;")]),
     ("Cut_last leaves half a character", RP,
      [("    if (keep > 0 && text[keep].isLowSurrogate() && text[keep - 1].isHighSurrogate()) --keep;\n", "")]),
-    ("the time on a 12-hour clock", RP, [("yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd hh:mm:ss")]),
+    ("the hour without its leading zero", RP, [("yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd H:mm:ss")]),
     ("one blank in the title line", RP, [("kAppTitle) + QStringLiteral(\"  \")", "kAppTitle) + QStringLiteral(\" \")")]),
     ("a failed save under the input title", RP, [("return Message{msg::kTitleError, failure->toStdString()", "return Message{msg::kTitleInput, failure->toStdString()")]),
     ("the Knudsen number with the table's unit", RP,
      [("Result_line(s.Chk_rslt[kKn], QStringLiteral(\"-\"), r.Rslt_kn)", "Result_line(s.Chk_rslt[kKn], s.Unit_rslt[kKn], r.Rslt_kn)")]),
     ("the diffusion flag from the viscosity item", RS, [("s.Flg_dif = request.diffusion_on ? 1 : 0;", "s.Flg_dif = request.viscosity_on ? 1 : 0;")]),
+    # The command line's defaults and options.
+    ("gas B defaults to the first gas", RU,
+     [("Resolve(o.gas_b, table, *a, error)", "Resolve(o.gas_b, table, 0, error)")]),
+    ("gas A defaults to the second gas", RU,
+     [("Resolve(o.gas_a, table, 0, error)", "Resolve(o.gas_a, table, 1, error)")]),
+    ("pressures in Torr by default", AH, [("int unit_prs = 0;", "int unit_prs = 1;")]),
+    ("temperatures in degrees Celsius by default", AH, [("int unit_tmp = 0;", "int unit_tmp = 1;")]),
+    ("Torr read as atm", AR, [("{\"Torr\", 1}", "{\"Torr\", 2}")]),
+    ("the degree sign is no temperature unit", AR, [(", {\"℃\", 1}", "")]),
+    ("units only in their own case", AR,
+     [("[](char a, char b) { return Lower(a) == Lower(b); }", "[](char a, char b) { return a == b; }")]),
+    ("the first of a value given twice", AR,
+     [("CLI::MultiOptionPolicy::TakeLast", "CLI::MultiOptionPolicy::TakeFirst")]),
+    ("--gas and --gas-index together", AR, [("    gas->excludes(gas_index);\n", "")]),
+    ("a negative number taken for an option", AR,
+     [("return c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');",
+       "return c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');")]),
+    ("a sweep of no rows taken", AR, [("if (!n || *n < 1) return std::nullopt;", "if (!n || *n < 0) return std::nullopt;")]),
+    ("--boundaries without --knudsen", AR,
+     [("    if (o.boundaries && !o.length) return \"--boundaries needs --knudsen LENGTH\";\n", "")]),
+    ("--report with --sweep", AR,
+     [("    if (o.sweep && o.report) return \"--report and --sweep do not go together\";\n", "")]),
+    ("the length box in use without --knudsen", RU,
+     [("r.input.enabled = {true, true, o.length.has_value()};", "r.input.enabled = {true, true, true};")]),
+    ("a gas index past the table taken", RU,
+     [("        if (!table.Valid_index(*choice.index)) {", "        if (*choice.index < 0) {")]),
     ("gas B's name from gas A", RS, [("s.Gas_b_name = Name_at(table, request.gas_b);", "s.Gas_b_name = Name_at(table, request.gas_a);")]),
 ]
 
@@ -253,6 +285,11 @@ EQUIVALENT = {
     # The sync is there for a power failure between the write and the rename; a test sees the
     # same bytes and names either way.
     "no sync before the rename",
+    # A whole-text number whose "E" has no digits after it leaves the "E" unread, and a text
+    # with anything unread after the blanks is not a number anyway.
+    "an exponent without digits completes a whole number",
+    # Qt writes the float -0 as "0" already: the line that makes it 0 first changes no byte.
+    "negative zero written",
     # The leading number of a value stops at a NUL, which is no digit, blank or sign: what
     # follows the NUL never reaches the number, cut off or not.
     "a value not cut at its NUL",

@@ -6,6 +6,7 @@
 #include "engine/conditions.h"
 #include "engine/kinetics.h"
 #include "report/report.h"
+#include "report/report_state.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/qt_print.h"
 
@@ -101,7 +102,15 @@ TEST(ReportLines, CaptionsAsTheyStandAndTheTimeOfWriting) {
     s.Txt_cndt[kBoxPressure] = "0.5";
     const QStringList lines = Report_lines(s, QDateTime(QDate(1999, 12, 31), QTime(23, 5, 9)));
     EXPECT_EQ(lines[1], "1999/12/31 23:05:09");
+    EXPECT_EQ(Report_lines(s, QDateTime(QDate(2002, 1, 2), QTime(7, 8, 0)))[1],
+              "2002/01/02 07:08:00");
     EXPECT_EQ(lines[5], "圧力(atm): 0.5");
+    // The Knudsen number has no unit of its own: the report writes "-" whatever the caption.
+    s.Flg_kn = 1;
+    s.Unit_rslt[velmora::kKn] = "";
+    const QStringList kn = Report_lines(s, QDateTime()).filter(QStringLiteral("クヌーセン数"));
+    ASSERT_EQ(kn.size(), 1);
+    EXPECT_TRUE(kn[0].startsWith(QStringLiteral("クヌーセン数(-): "))) << kn[0].toStdString();
     EXPECT_EQ(lines[6], "温度(℃): 300");
 }
 
@@ -111,6 +120,34 @@ TEST(CutLast, DropsTheLastCharacter) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(Cut_last(text), expected) << text.toStdString();
+}
+
+// The state of a report made from a request: each optional item is its own flag, and gas B is
+// the request's gas B.
+TEST(ReportState, EachItemOfTheRequestIsItsOwnFlag) {
+    velmora::GasTable table;
+    table.records[0].Gas_name = "N2";
+    table.records[1].Gas_name = "He";
+    table.Gas_count = 2;
+    struct Case {
+        bool kn, vis, dif;
+    };
+    for (const Case c :
+         {Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
+        velmora::CalcRequest request;
+        request.knudsen_on = c.kn;
+        request.viscosity_on = c.vis;
+        request.diffusion_on = c.dif;
+        request.gas_a = 0;
+        request.gas_b = 1;
+        const ReportState s = velmora::Report_state_of(velmora::System_captions(0, 0), request,
+                                                       table, velmora::CalcResult{});
+        EXPECT_EQ(s.Flg_kn, c.kn ? 1 : 0);
+        EXPECT_EQ(s.Flg_vis, c.vis ? 1 : 0);
+        EXPECT_EQ(s.Flg_dif, c.dif ? 1 : 0);
+        EXPECT_EQ(s.Gas_a_name, "N2");
+        EXPECT_EQ(s.Gas_b_name, "He");
+    }
 }
 
 }  // namespace

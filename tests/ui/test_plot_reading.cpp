@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "engine/messages.h"
 #include "tests/ui/accessibility_checks.h"
 #include "tests/ui/plot_fixture.h"
+#include "ui/frm_option.h"
 
 namespace velmora::test {
 namespace {
@@ -202,6 +205,31 @@ TEST_F(PlotReading, ATypedRangeStaysUntilTheDefaultRangeIsAskedFor) {
     QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
     EXPECT_EQ(p->Txt_range[0]->text(), "1e-06");
     EXPECT_EQ(p->Txt_range[1]->text(), "2000");
+    EXPECT_TRUE(No_messages());
+}
+
+// A range typed in one unit is not kept for a calculation in another: the default range in the
+// new unit, and the boxes' names say it.
+TEST_F(PlotReading, ATypedRangeGoesBackToTheDefaultWithAnotherUnit) {
+    FrmMain& w = Start_calculated(kKnudsenTorr);
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    Type_range(*p, "1e-3", "10", "41");
+    forms::Platform().modal = [](QDialog& dialog) {
+        auto* options = qobject_cast<FrmOption*>(&dialog);
+        if (options == nullptr) return 0;
+        options->Opt_unit_prs[2]->setChecked(true);
+        options->Cmd_ok->click();
+        return static_cast<int>(options->result());
+    };
+    w.mcalc_option_Click();
+    ASSERT_EQ(Lbl(w, "Lbl_unit_prs")->text(), "atm");
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+    EXPECT_EQ(p->Txt_range[0]->text(), "1e-06");
+    EXPECT_EQ(p->Txt_range[1]->text(), "1e+06");
+    EXPECT_EQ(p->Txt_range[2]->text(), "121");
+    EXPECT_EQ(p->Txt_range[0]->accessibleName(), QString::fromUtf8("圧力の下限 (atm)"));
+    EXPECT_EQ(p->Txt_range[1]->accessibleName(), QString::fromUtf8("圧力の上限 (atm)"));
     EXPECT_TRUE(No_messages());
 }
 
