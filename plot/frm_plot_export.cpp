@@ -4,11 +4,13 @@
 #include <QChartView>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QSvgGenerator>
 
 #include "engine/messages.h"
 #include "files/file_replace.h"
 #include "plot/frm_plot.h"
+#include "plot/plot_chart.h"
 #include "plot/svg_text.h"
 #include "ui/forms.h"
 
@@ -46,6 +48,8 @@ QByteArray FrmPlot::Csv_bytes() const {
 QByteArray FrmPlot::Picture_bytes(bool svg) const {
     // The chart alone, without the view's frame that shows the keyboard focus.
     QWidget* chart_area = Chart_view->viewport();
+    drawing_->Keep_lines(false);
+    const auto keep_again = qScopeGuard([this] { drawing_->Keep_lines(true); });
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -210,6 +210,8 @@ TEST_F(PlotPicture, TheSvgKeepsEachLineOfTextWhole) {
         EXPECT_TRUE(family.endsWith(QStringLiteral("sans-serif"))) << family.toStdString();
     }
     EXPECT_LT(svg.size(), 200 * 1024);
+    // Lines are drawn as lines, not as the pixels the window keeps of them.
+    EXPECT_FALSE(svg.contains("<image"));
 }
 
 // The same conditions and range on the command line write the window's own bytes, PNG and SVG.
