@@ -13,7 +13,9 @@
 #include <QLineSeries>
 #include <QProcess>
 #include <QTest>
+#include <QToolTip>
 #include <QXmlStreamReader>
+#include <cmath>
 
 #include "engine/boundaries.h"
 #include "engine/display_format.h"
@@ -158,6 +160,27 @@ TEST_F(PlotPicture, BandLabelsStayOverTheirBandsAboveThePlot) {
     Draw(*p, "0.5", "1e6", "61");
     EXPECT_FALSE(p->Drawing().Band_labels()[1]->isVisible());
     EXPECT_EQ(check("with a sliver of a band"), 1);
+}
+
+// A band names its regime in a tool tip under the pointer, its word drawn or not.
+TEST_F(PlotPicture, ABandNamesItsRegimeUnderThePointer) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    Draw(*p, "0.3", "1e6", "61");  // the slip band too narrow for its word
+    ASSERT_FALSE(p->Drawing().Band_labels()[1]->isVisible());
+    const auto& b = p->Boundaries();
+    const struct {
+        double pressure;
+        const char* word;
+    } cases[] = {{std::sqrt(b[0].pressure * 0.3), "滑り流"}, {10.0, "連続流"}};
+    for (const auto& c : cases) {
+        QToolTip::hideText();
+        const QPoint at = p->View_position(c.pressure, 1e-6);
+        Move_pointer(*p, at + QPoint(1, 0));
+        Move_pointer(*p, at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QToolTip::text(), U(c.word)) << c.word;
+    }
 }
 
 TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
