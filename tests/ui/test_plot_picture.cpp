@@ -190,9 +190,13 @@ TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
     ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
     const qreal ratio = p->Chart_view->devicePixelRatioF();
     EXPECT_EQ(png.size(), p->Chart_view->viewport()->size() * ratio);
-    // The chart's own pixels, without the frame that shows the keyboard focus.
+    // The chart's own pixels, without the frame that shows the keyboard focus or the ring of
+    // the keyboard cursor.
+    const QByteArray unfocused = p->Picture_bytes(false);
     p->Chart_view->setFocus();
+    QTest::keyClick(p->Chart_view, Qt::Key_Right);
     QCoreApplication::processEvents();
+    EXPECT_EQ(p->Picture_bytes(false), unfocused);
     ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
     // No grey margin, no rounded card: every pixel of the outermost rows and columns is white.
     for (int x = 0; x < png.width(); ++x) {
