@@ -1,7 +1,7 @@
 // Compares exact_math's functions bit for bit with their slow path over millions of arguments:
 // the ranges the engine meets, the whole double range, values near 1, exact midpoints of pow,
 // and every positive float for logf. Prints each family's count and the differences; exits 1
-// on any difference. Usage: velmora_exact_math_check [MILLIONS_PER_FAMILY] [THREADS]
+// on any difference. Usage: velmora_exact_math_check [MILLIONS_PER_FAMILY] [THREADS] [no-floats]
 #include <atomic>
 #include <cinttypes>
 #include <cmath>
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
          }},
     };
     for (const Family& f : families) Run(f, n, threads);
-    Every_float(threads);
+    if (argc <= 3 || std::string(argv[3]) != "no-floats") Every_float(threads);
     std::printf("differing %lld\n", differing.load());
     return differing.load() == 0 ? 0 : 1;
 }
