@@ -30,7 +30,8 @@ trap cleanup EXIT
 # The server picks a free display number and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "plot_latency.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 

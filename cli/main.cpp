@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         std::cerr << "velmora-calc: " << parsed.error << "; see velmora-calc --help\n";
         return 2;
     }
-    if (!velmora::cli::Stdout_open()) {
+    if (!velmora::Stdout_open()) {
         std::cerr << "velmora-calc: " << std::strerror(EBADF) << '\n';
         return 1;
     }

@@ -3,12 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#endif
-
 namespace velmora::cli {
 
 bool CheckedOutput::Put(const char* s, std::size_t n) {
@@ -31,13 +25,5 @@ CheckedOutput::int_type CheckedOutput::overflow(int_type c) {
 }
 
 int CheckedOutput::sync() { return Put("", 0) ? 0 : -1; }
-
-bool Stdout_open() {
-#ifdef _WIN32
-    return _get_osfhandle(1) != -1;
-#else
-    return fcntl(1, F_GETFD) != -1;
-#endif
-}
 
 }  // namespace velmora::cli

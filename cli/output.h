@@ -26,8 +26,4 @@ class CheckedOutput : public std::streambuf {
     std::string failure_;
 };
 
-// Whether the process was started with a standard output at all (not `>&-`): with none, the
-// first file the program opens would take its place.
-bool Stdout_open();
-
 }  // namespace velmora::cli

@@ -1,4 +1,6 @@
 // The program's surroundings on Linux: /proc/self/exe, arguments and streams as they come.
+#include <fcntl.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +17,8 @@ std::string Program_folder_utf8() {
 std::vector<std::string> Arguments_utf8(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
+
+bool Stdout_open() { return ::fcntl(1, F_GETFD) != -1; }
 
 void Binary_standard_streams() {}
 

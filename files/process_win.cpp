@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
-#include <cstdio>
 
 #include "files/process.h"
 
@@ -42,9 +41,12 @@ std::vector<std::string> Arguments_utf8(int argc, char** argv) {
     return args;
 }
 
+bool Stdout_open() { return ::_get_osfhandle(1) != -1; }
+
 void Binary_standard_streams() {
-    (void)::_setmode(::_fileno(stdout), _O_BINARY);
-    (void)::_setmode(::_fileno(stderr), _O_BINARY);
+    // Only streams the process was started with: a closed one stays closed.
+    if (::_get_osfhandle(1) != -1) (void)::_setmode(1, _O_BINARY);
+    if (::_get_osfhandle(2) != -1) (void)::_setmode(2, _O_BINARY);
 }
 
 }  // namespace velmora

@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -320,6 +322,7 @@ void PlotChart::Show(const PlotContent& c) {
 }
 
 void PlotChart::Place() {
+    Keep_lines(true);
     const QRectF area = chart_->plotArea();
     QLinearGradient bands(area.left(), 0, area.right(), 0);
     bands.setColorAt(0, Qt::white);
@@ -355,6 +358,15 @@ void PlotChart::Place() {
             QPointF(label->data(0).toDouble(), label->data(1).toDouble()), path_);
         // Turned a quarter left: it rises from its origin, its height to the right.
         label->setPos(at.x() + 2, at.y() - 6);
+    }
+}
+
+void PlotChart::Keep_lines(bool keep) {
+    if (chart_->scene() == nullptr) return;
+    const auto mode = keep ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
+    for (QGraphicsItem* item : chart_->scene()->items()) {
+        if (item->type() == QGraphicsLineItem::Type && item->cacheMode() != mode)
+            item->setCacheMode(mode);
     }
 }
 

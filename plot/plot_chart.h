@@ -50,6 +50,11 @@ class PlotChart {
     void Show(const PlotContent& content);
     // Places the texts over the plot area as it now stands.
     void Place();
+    // The grid and the ticks stay as they are over a recalculation: each line is kept as its
+    // own pixels, so that a repaint under a changed curve copies them instead of stroking them
+    // again, dashes and all. A picture is drawn with the lines themselves (`keep` false), so
+    // that an SVG holds lines, not images.
+    void Keep_lines(bool keep);
     // The mean free path, by whose axes every position is read.
     QLineSeries* Path() const { return path_; }
     // The band labels drawn in the strip (a label too wide for its band is left to the band's

@@ -162,7 +162,18 @@ TEST_F(Cli, UsageErrors) {
     };
     for (const auto& args : cases) EXPECT_EQ(Call(args), 2) << args.front();
     EXPECT_EQ(Call({"--gas", "Xe", "1", "300"}), 2);
-    EXPECT_EQ(Call({"--gas-index", "3", "1", "300"}), 2);
+    // An index names a gas of the table only: past its last gas, or below 0, for either gas.
+    const std::vector<std::string> beyond[] = {
+        {"--gas-index", "3", "1", "300"},
+        {"--gas-index", "-1", "1", "300"},
+        {"--gas-b-index", "3", "--diffusion", "1", "300"},
+    };
+    for (const auto& args : beyond) {
+        EXPECT_EQ(Call(args), 2) << args[1];
+        EXPECT_EQ(err_.str(),
+                  "velmora-calc: no gas at index " + args[1] + "; see velmora-calc --list\n");
+        EXPECT_EQ(out_.str(), "");
+    }
 }
 
 TEST_F(Cli, ListShowsEveryGasWithItsModel) {
@@ -263,6 +274,19 @@ TEST_F(Cli, BoundariesBeyondTheDisplayedRangeAreAnOverflow) {
         EXPECT_EQ(err_.str(),
                   c.code == 1 ? "velmora-calc: エラー: オーバーフローしました。\n" : "");
         EXPECT_EQ(out_.str(), c.out);
+    }
+}
+
+// A sweep whose lowest pressure overflows writes no row at all, not the rows before it.
+TEST_F(Cli, ASweepThatOverflowsAtItsEndWritesNothing) {
+    Write("huge.csv",
+          "気体,分子量,σ,ε/k,T0,μ0,d\r\n"
+          "huge,28.0,0,0,273.15,1e30,0\r\n");
+    for (const char* range : {"1e6:1:9", "1:1e6:9"}) {
+        EXPECT_EQ(Call({"--db", Path("huge.csv"), "--knudsen", "1e-9", "--sweep", range, "300"}),
+                  1);
+        EXPECT_EQ(out_.str(), "") << range;
+        EXPECT_NE(err_.str().find("エラー: オーバーフローしました。"), std::string::npos) << range;
     }
 }
 
