@@ -59,10 +59,9 @@ Bounded Exp_scaled(double xh, double xl, double x_err, int& m) {
     // exp r - 1 - r to r^7 / 7!, the next term below 2^-83; r's low part enters through r^2 / 2.
     const double rh = r.hi;
     const double r2 = rh * rh;
-    const double q =
-        r2 * ((0.5 + rh * 0x1.5555555555555p-3) +
-              r2 * ((0x1.5555555555555p-5 + rh * 0x1.1111111111111p-7) +
-                    r2 * (0x1.6c16c16c16c17p-10 + rh * 0x1.a01a01a01a01ap-13)));
+    const double q = r2 * ((0.5 + rh * 0x1.5555555555555p-3) +
+                           r2 * ((0x1.5555555555555p-5 + rh * 0x1.1111111111111p-7) +
+                                 r2 * (0x1.6c16c16c16c17p-10 + rh * 0x1.a01a01a01a01ap-13)));
     const double s_lo = r.lo + (q + rh * r.lo);
     // 2^(j/128) (1 + rh + s_lo).
     const DD a = Two_prod(t[0], rh);
