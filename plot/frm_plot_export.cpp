@@ -2,6 +2,7 @@
 // each through the Save dialog and written whole or not at all.
 #include <QBuffer>
 #include <QChartView>
+#include <QGraphicsEllipseItem>
 #include <QPainter>
 #include <QPixmap>
 #include <QScopeGuard>
@@ -46,10 +47,16 @@ QByteArray FrmPlot::Csv_bytes() const {
 }
 
 QByteArray FrmPlot::Picture_bytes(bool svg) const {
-    // The chart alone, without the view's frame that shows the keyboard focus.
+    // The chart alone, without the view's frame that shows the keyboard focus or the ring of
+    // the keyboard cursor: both belong to the window, not to the picture.
     QWidget* chart_area = Chart_view->viewport();
     drawing_->Keep_lines(false);
-    const auto keep_again = qScopeGuard([this] { drawing_->Keep_lines(true); });
+    const bool ring_shown = cursor_mark_ != nullptr && cursor_mark_->isVisible();
+    if (ring_shown) cursor_mark_->hide();
+    const auto keep_again = qScopeGuard([this, ring_shown] {
+        drawing_->Keep_lines(true);
+        if (ring_shown) cursor_mark_->show();
+    });
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

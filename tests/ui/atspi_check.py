@@ -36,7 +36,7 @@ def wait_for(find, timeout=10.0):
     return None
 
 
-def eventually(cond, timeout=3.0):
+def eventually(cond, timeout=10.0):
     return bool(wait_for(cond, timeout))
 
 

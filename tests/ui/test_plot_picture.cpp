@@ -13,7 +13,9 @@
 #include <QLineSeries>
 #include <QProcess>
 #include <QTest>
+#include <QToolTip>
 #include <QXmlStreamReader>
+#include <cmath>
 
 #include "engine/boundaries.h"
 #include "engine/display_format.h"
@@ -160,6 +162,27 @@ TEST_F(PlotPicture, BandLabelsStayOverTheirBandsAboveThePlot) {
     EXPECT_EQ(check("with a sliver of a band"), 1);
 }
 
+// A band names its regime in a tool tip under the pointer, its word drawn or not.
+TEST_F(PlotPicture, ABandNamesItsRegimeUnderThePointer) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    Draw(*p, "0.3", "1e6", "61");  // the slip band too narrow for its word
+    ASSERT_FALSE(p->Drawing().Band_labels()[1]->isVisible());
+    const auto& b = p->Boundaries();
+    const struct {
+        double pressure;
+        const char* word;
+    } cases[] = {{std::sqrt(b[0].pressure * 0.3), "滑り流"}, {10.0, "連続流"}};
+    for (const auto& c : cases) {
+        QToolTip::hideText();
+        const QPoint at = p->View_position(c.pressure, 1e-6);
+        Move_pointer(*p, at + QPoint(1, 0));
+        Move_pointer(*p, at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QToolTip::text(), U(c.word)) << c.word;
+    }
+}
+
 TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
     FrmPlot* p = Open(kKnudsenTorr);
     ASSERT_NE(p, nullptr);
@@ -167,9 +190,13 @@ TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
     ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
     const qreal ratio = p->Chart_view->devicePixelRatioF();
     EXPECT_EQ(png.size(), p->Chart_view->viewport()->size() * ratio);
-    // The chart's own pixels, without the frame that shows the keyboard focus.
+    // The chart's own pixels, without the frame that shows the keyboard focus or the ring of
+    // the keyboard cursor.
+    const QByteArray unfocused = p->Picture_bytes(false);
     p->Chart_view->setFocus();
+    QTest::keyClick(p->Chart_view, Qt::Key_Right);
     QCoreApplication::processEvents();
+    EXPECT_EQ(p->Picture_bytes(false), unfocused);
     ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
     // No grey margin, no rounded card: every pixel of the outermost rows and columns is white.
     for (int x = 0; x < png.width(); ++x) {
