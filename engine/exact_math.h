@@ -1,8 +1,9 @@
 // The few mathematical functions the engine calls, computed from the four operations and
 // exact scalings alone, so that every platform gives the same bits (the C libraries' exp, log
-// and pow differ in the last bit between glibc and the Windows runtime). Each works in
-// double-double arithmetic (about 100 bits) and rounds once at the end: the result is the
+// and pow differ in the last bit between glibc and the Windows runtime). Each gives the bits of
+// its slow path (exact_math_slow.h), double-double arithmetic (about 100 bits) rounded once: the
 // correctly rounded value unless the exact one lies within about 2^-95 of a rounding boundary.
+// A fast path with a bound on its error answers wherever that bound decides the rounding.
 // Non-finite arguments follow the C standard's special cases.
 #pragma once
 

@@ -1,6 +1,9 @@
 #include "engine/models.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/guarded.h"
 #include "engine/messages.h"
@@ -34,6 +37,34 @@ float Vis_lj(const GasRecord& gas, double M, float T) {
                                 Num(kE) * Exp(-(Num(kF) * t_star)));
     const Num sigma = F32(gas.Lj_sigma);
     return Round32(Num(kChapmanEnskog) * Sqrt(Num(M) * F32(T)) / (sigma * sigma * F32(omega)));
+}
+
+template <typename T>
+auto Bits(T x) {
+    std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t> b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+// Vis_lj of the last gas and temperature asked on this thread: a sweep asks for the same one on
+// every row, and its collision integral costs a power and two exponentials. The key is the
+// arguments' bits; a calculation that raises is not kept.
+float Vis_lj_kept(const GasRecord& gas, double M, float T) {
+    struct Kept {
+        std::uint32_t sigma, epsk, T;
+        std::uint64_t M;
+        float mu;
+        bool set;
+    };
+    thread_local Kept kept{};
+    const std::uint32_t sigma = Bits(gas.Lj_sigma), epsk = Bits(gas.Lj_epsk), t = Bits(T);
+    const std::uint64_t m = Bits(M);
+    if (kept.set && kept.sigma == sigma && kept.epsk == epsk && kept.T == t && kept.M == m) {
+        return kept.mu;
+    }
+    const float mu = Vis_lj(gas, M, T);
+    kept = {sigma, epsk, t, m, mu, true};
+    return mu;
 }
 
 // The diameter of the hard sphere whose viscosity at T is mu.
@@ -85,7 +116,7 @@ Expected<VisDia> Calc_vis_dia(const GasRecord& gas, float T, bool want_viscosity
     switch (Model_of(gas)) {
         case Model::LennardJones: {
             const double M = Molar_mass_number(gas.Mol_wt);
-            out.mu = Vis_lj(gas, M, T);
+            out.mu = Vis_lj_kept(gas, M, T);
             out.d_eff = Equivalent_diameter(M, T, out.mu);
             return out;
         }

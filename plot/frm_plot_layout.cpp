@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 
 #include "engine/boundaries.h"
 #include "engine/captions.h"
@@ -210,9 +211,13 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
     const std::string& name = table_.records[static_cast<size_t>(request.gas_a)].Gas_name;
     setWindowTitle(U(kAppTitle) + U(" - グラフ - ") + QString::fromStdString(name));
     forms::Set_caption(Lbl_unit_range, Unit_text());
-    // The unit is part of what a screen reader says of each end.
-    Txt_range[0]->setAccessibleName(U("圧力の下限 (") + Unit_text() + U(")"));
-    Txt_range[1]->setAccessibleName(U("圧力の上限 (") + Unit_text() + U(")"));
+    // The unit is part of what a screen reader says of each end; a name set again, even to
+    // itself, is announced again.
+    const std::array<QString, 2> names = {U("圧力の下限 (") + Unit_text() + U(")"),
+                                          U("圧力の上限 (") + Unit_text() + U(")")};
+    for (int i = 0; i < 2; ++i) {
+        if (Txt_range[i]->accessibleName() != names[i]) Txt_range[i]->setAccessibleName(names[i]);
+    }
     // Six decades on each side of the calculated pressure, as typed, within the box's range.
     const double p = Parse_float(request.input.text[kBoxPressure]).value;
     default_range_ = {Number(std::max(kLowest, p * 1e-6)), Number(std::min(kHighest, p * 1e6)),
@@ -221,7 +226,10 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
     // another range.
     range_typed_ = range_typed_ && same_unit;
     const std::array<QString, 3>& shown = range_typed_ ? drawn_range_ : default_range_;
-    for (int i = 0; i < 3; ++i) Txt_range[i]->setText(shown[i]);
+    // A box given its own text again repaints and loses its cursor and undo.
+    for (int i = 0; i < 3; ++i) {
+        if (Txt_range[i]->text() != shown[i]) Txt_range[i]->setText(shown[i]);
+    }
     Show_boundaries();
     return Draw_range();
 }

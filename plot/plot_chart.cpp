@@ -92,6 +92,11 @@ void Replace(QLineSeries* s, const std::vector<double>& x, const std::vector<dou
     s->replace(points);
 }
 
+// A series lays itself out and repaints even when given its own points again.
+void Replace_if_changed(QXYSeries* s, const QList<QPointF>& points) {
+    if (s->points() != points) s->replace(points);
+}
+
 }  // namespace
 
 PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(font) {
@@ -227,8 +232,9 @@ void PlotChart::Set_band(Band& band, double from, double to, double y_low, doubl
     band.from = from;
     band.to = to;
     if (!shown) return;
-    band.upper->replace(QList<QPointF>{{from, y_high}, {to, y_high}});
-    band.lower->replace(QList<QPointF>{{from, y_low}, {to, y_low}});
+    // Each replacement lays the band's area out and repaints all of it: only a change is set.
+    Replace_if_changed(band.upper, {{from, y_high}, {to, y_high}});
+    Replace_if_changed(band.lower, {{from, y_low}, {to, y_low}});
 }
 
 void PlotChart::Show(const PlotContent& c) {
@@ -288,7 +294,7 @@ void PlotChart::Show(const PlotContent& c) {
         const double p = c.boundaries[i].pressure;
         const bool on = c.knudsen && p >= lo && p <= hi;
         marks_[i]->setVisible(on);
-        if (on) marks_[i]->replace(QList<QPointF>{{p, y_lo}, {p, y_hi}});
+        if (on) Replace_if_changed(marks_[i], {{p, y_lo}, {p, y_hi}});
         mark_labels_[i]->setText(QString::fromStdString(Format_result(static_cast<float>(p))) +
                                  QLatin1Char(' ') + c.unit);
         mark_labels_[i]->setData(0, p);
@@ -306,7 +312,7 @@ void PlotChart::Show(const PlotContent& c) {
         Set_range(further_axis_[i], a, z);
         Replace(further_[i], c.pressure, c.result[index]);
     }
-    calculated_->replace(QList<QPointF>{c.calculated});
+    Replace_if_changed(calculated_, {c.calculated});
     title_->setText(c.title);
 
     // Bands and marks keep their words out of the legend, which names the curves and the
@@ -316,7 +322,8 @@ void PlotChart::Show(const PlotContent& c) {
         const bool band = s->type() == QAbstractSeries::SeriesTypeArea && s != bands_[4].area;
         const bool mark = s->type() == QAbstractSeries::SeriesTypeLine && s->name().isEmpty();
         m->setVisible(s->isVisible() && !band && !mark);
-        if (s == bands_[4].area) m->setBrush(Over(edge_colour));
+        if (s == bands_[4].area && m->brush() != QBrush(Over(edge_colour)))
+            m->setBrush(Over(edge_colour));
     }
     Place();
 }
@@ -332,7 +339,9 @@ void PlotChart::Place() {
         const double at = stops_[i].first + (i % 2 == 0 ? 1e-7 : -1e-7);
         bands.setColorAt(std::clamp(at, 0.0, 1.0), stops_[i].second);
     }
-    chart_->setPlotAreaBackgroundBrush(bands);
+    // The background repaints the whole plot area when set, even to the same bands.
+    if (chart_->plotAreaBackgroundBrush() != QBrush(bands))
+        chart_->setPlotAreaBackgroundBrush(bands);
     const QRectF whole = chart_->rect();
     const QRectF t = title_->boundingRect();
     title_->setPos(whole.center().x() - t.width() / 2, kGap);

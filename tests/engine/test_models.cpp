@@ -115,3 +115,29 @@ TEST(Models, MolarMassTextThatIsANumberIsUsed) {
     g.Mol_wt = MolarMass::Of_text(" 28 ");
     EXPECT_EQ(Ok(g, 300).mu, Ok(Gas_row(28, 3.8f, 70, 0, 0, 0), 300).mu);
 }
+
+// The Lennard-Jones viscosity is kept from one call to the next at the same gas and
+// temperature: a change of any one of sigma, epsilon/k, the molar mass or the temperature, and a
+// failure between two calls, must give the viscosity computed afresh.
+TEST(Models, TheKeptViscosityIsAlwaysThatOfTheGasAndTemperatureAsked) {
+    struct Step {
+        GasRecord row;
+        float T;
+    };
+    const Step steps[] = {
+        {Gas_row(28, 3.8f, 70, 0, 0, 0), 300}, {Gas_row(28, 3.8f, 70, 0, 0, 0), 300},
+        {Gas_row(28, 3.9f, 70, 0, 0, 0), 300}, {Gas_row(28, 3.9f, 71, 0, 0, 0), 300},
+        {Gas_row(32, 3.9f, 71, 0, 0, 0), 300}, {Gas_row(32, 3.9f, 71, 0, 0, 0), 301},
+        {Gas_row(28, 3.8f, 70, 0, 0, 0), 300}, {Gas_row(28, 3.8f, 70, 0, 0, 0), 1e-3f},
+        {Gas_row(28, 3.8f, 70, 0, 0, 0), 300},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(Ok(s.row, s.T).mu, Calc_vis_lj(s.row, s.T)) << s.row.Lj_sigma << " " << s.T;
+    }
+    const GasRecord good = Gas_row(28, 3.8f, 70, 0, 0, 0);
+    const GasRecord bad = Gas_row(28, 3.8f, -70, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Arithmetic_failure(bad, 300), msg::kPowerOfNegative);
+        EXPECT_EQ(Ok(good, 300).mu, Calc_vis_lj(good, 300));
+    }
+}
