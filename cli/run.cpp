@@ -14,6 +14,7 @@
 #include "report/report.h"
 #include "report/report_state.h"
 
+#include <QDir>
 #include <QLibrary>
 #include <sstream>
 
@@ -173,11 +174,14 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
         if (const auto rejected = Check_sweep(t, picture.request, *picture.range))
             return Refused(*rejected, o, err);
     }
-    QLibrary module(QString::fromStdString(program_dir) + QString::fromUtf8(kPlotPictureModule));
+    const QString path =
+        QString::fromStdString(program_dir) + QString::fromUtf8(kPlotPictureModule);
+    QLibrary module(path);
     const auto make = reinterpret_cast<PlotPictureMaker>(module.resolve(kPlotPicture));
-    if (make == nullptr) {
-        err << "velmora-calc: " << msg::kTitleError << ": " << module.errorString().toStdString()
-            << '\n';
+    if (make == nullptr) {  // the window's words for a missing plot module, on one line
+        err << "velmora-calc: " << msg::kTitleError << ": グラフを表示できません。部品 "
+            << QDir::toNativeSeparators(path).toStdString() << " を読み込めませんでした。 ("
+            << module.errorString().toStdString() << ")\n";
         return 1;
     }
     std::string error;

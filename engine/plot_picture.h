@@ -23,6 +23,7 @@ struct PlotPicture {
 // "TITLE: TEXT" in `error`.
 using PlotPictureMaker = int (*)(const PlotPicture& picture, std::string& error);
 inline constexpr const char* kPlotPicture = "velmora_plot_picture";
-inline constexpr const char* kPlotPictureModule = "velmora_plot_picture.so";
+// The module's file name, with the platform's suffix for loadable modules (.so, .dll).
+inline constexpr const char* kPlotPictureModule = VELMORA_PLOT_PICTURE_MODULE;
 
 }  // namespace velmora

@@ -19,6 +19,7 @@
 
 #include "engine/boundaries.h"
 #include "engine/display_format.h"
+#include "engine/plot_picture.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 #include "tests/ui/plot_fixture.h"
@@ -272,6 +273,24 @@ TEST_F(PlotPicture, VelmoraCalcWritesThePictureTheWindowSaves) {
     EXPECT_EQ(calc.exitCode(), 1);
     EXPECT_TRUE(calc.readAllStandardError().startsWith("velmora-calc: "));
     EXPECT_FALSE(QFile::exists(Path("refused.png")));
+}
+
+// A program folder without the picture module says so in the window's words and writes nothing.
+TEST_F(PlotPicture, VelmoraCalcWithoutThePictureModuleSaysSo) {
+    ASSERT_NE(Open(kKnudsenTorr), nullptr);  // the program folder with its gasprop.csv
+    const QString alone = Path(QStringLiteral("velmora-calc"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_CALC), alone));
+    QProcess calc;
+    calc.start(alone, {"--db", Path("gasprop.csv"), "--plot", Path("a.png"), "1", "300"});
+    ASSERT_TRUE(calc.waitForFinished(60000));
+    EXPECT_EQ(calc.exitCode(), 1);
+    EXPECT_TRUE(calc.readAllStandardOutput().isEmpty());
+    const QString said = QString::fromUtf8(calc.readAllStandardError());
+    EXPECT_TRUE(said.startsWith(U("velmora-calc: エラー: グラフを表示できません。部品 ") +
+                                Path(QString::fromLatin1(kPlotPictureModule)) +
+                                U(" を読み込めませんでした。 (")))
+        << said.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("a.png")));
 }
 
 }  // namespace
