@@ -8,25 +8,15 @@
 #include <windows.h>
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <string>
 
 #include "files/file_replace.h"
+#include "files/replacement_names.h"
 
 namespace velmora {
 
 namespace {
-
-const QString kMark = QStringLiteral(".velmora-tmp-");
-
-// ".qtr.ini.velmora-tmp-1a2b3c4d": beside the target, and unmistakably ours.
-QString Temp_path(const QFileInfo& target) {
-    return target.dir().filePath(QLatin1Char('.') + target.fileName() + kMark +
-                                 QString::number(QRandomGenerator::global()->generate(), 16));
-}
 
 std::wstring Native(const QString& path) { return QDir::toNativeSeparators(path).toStdWString(); }
 
@@ -56,7 +46,7 @@ struct Written {
 
 Written Write_named(const QFileInfo& target, const QByteArray& bytes) {
     Written w;
-    w.named = Temp_path(target);
+    w.named = Replacement_temp_path(target);
     const std::wstring named = Native(w.named);
     const HANDLE file = ::CreateFileW(named.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
@@ -102,18 +92,6 @@ std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes
         return Error_text(error);
     }
     return std::nullopt;
-}
-
-void Remove_stale_replacements(const QString& path) {
-    const QFileInfo target(path);
-    const QString prefix = QLatin1Char('.') + target.fileName() + kMark;
-    QStringList stale;
-    QDirIterator names(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
-    while (names.hasNext()) {
-        names.next();
-        if (names.fileName().startsWith(prefix)) stale.append(names.filePath());
-    }
-    for (const QString& name : stale) QFile::remove(name);
 }
 
 }  // namespace velmora

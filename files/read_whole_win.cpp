@@ -1,21 +1,13 @@
-// Whole-file reading on Windows: through QFile for the settings file, through ReadFile on the
-// wide path for the database, which may be large.
+// Whole-file reading of the database on Windows: ReadFile on the wide path in large blocks, as
+// the file may be large.
 #include <windows.h>
 
-#include <QFile>
 #include <QString>
 #include <string>
 
 #include "files/read_whole.h"
 
 namespace velmora {
-
-std::optional<QByteArray> Read_whole(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return QByteArray();
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
 
 std::optional<std::string> Read_whole_file(const std::string& path_utf8) {
     const std::wstring path = QString::fromStdString(path_utf8).toStdWString();

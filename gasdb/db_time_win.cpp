@@ -14,14 +14,6 @@ namespace {
 // FILETIME counts 100 ns ticks from 1601-01-01, this many before the Unix epoch.
 constexpr long long kTicksTo1970 = 116444736000000000LL;
 
-// As on Linux: the file clock's epoch, read once against the system clock's (the Unix epoch).
-std::chrono::seconds File_clock_offset() {
-    using namespace std::chrono;
-    static const seconds offset = round<seconds>(DbTime::clock::now().time_since_epoch() -
-                                                 system_clock::now().time_since_epoch());
-    return offset;
-}
-
 }  // namespace
 
 std::optional<DbTime> Db_file_time(const std::string& path_utf8) {
@@ -33,8 +25,7 @@ std::optional<DbTime> Db_file_time(const std::string& path_utf8) {
     const long long ticks = (static_cast<long long>(info.ftLastWriteTime.dwHighDateTime) << 32) |
                             info.ftLastWriteTime.dwLowDateTime;
     const std::chrono::nanoseconds since_unix_epoch((ticks - kTicksTo1970) * 100);
-    return DbTime(std::chrono::duration_cast<DbTime::duration>(since_unix_epoch) +
-                  File_clock_offset());
+    return Db_time_since_unix_epoch(since_unix_epoch);
 }
 
 }  // namespace velmora

@@ -34,8 +34,9 @@ TESTS = {
     "settings/profile.cpp": [SETTINGS],
     "settings/profile_text.cpp": [SETTINGS],
     "settings/settings.cpp": [SETTINGS],
-    "files/file_replace.cpp": [FILES, SETTINGS, REPORT],
-    "files/read_whole.cpp": [FILES, SETTINGS, GASDB],
+    "files/file_replace_posix.cpp": [FILES, SETTINGS, REPORT],
+    "files/replacement_names.cpp": [FILES, SETTINGS, REPORT],
+    "files/read_whole_qt.cpp": [FILES, SETTINGS, GASDB],
     "files/cut_null.cpp": [FILES, SETTINGS, REPORT],
     "report/report.cpp": [REPORT, CLI],
     "report/report_state.cpp": [REPORT, CLI],
@@ -52,8 +53,9 @@ INI = "settings/ini.cpp"
 PF = "settings/profile.cpp"
 PT = "settings/profile_text.cpp"
 ST = "settings/settings.cpp"
-FR = "files/file_replace.cpp"
-RW = "files/read_whole.cpp"
+FR = "files/file_replace_posix.cpp"
+RN = "files/replacement_names.cpp"
+RW = "files/read_whole_qt.cpp"
 CN = "files/cut_null.cpp"
 RP = "report/report.cpp"
 RS = "report/report_state.cpp"
@@ -136,6 +138,17 @@ MUTANTS = [
     ("boundaries in pascals whatever the unit", BD,
      [("Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / factor, kn)",
        "Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / (factor > 0 ? 1.0 : 2.0), kn)")]),
+    ("dilute limit at one diameter", BD,
+     [("(10.0 * static_cast<double>(vd.value().d_eff))", "static_cast<double>(vd.value().d_eff)")]),
+    ("dilute limit at a hundred diameters", BD,
+     [("(10.0 * static_cast<double>(vd.value().d_eff))", "(100.0 * static_cast<double>(vd.value().d_eff))")]),
+    ("dilute limit in pascals whatever the unit", BD,
+     [("return static_cast<double>(cndt.Cndt_prs) / factor * static_cast<double>(path) /",
+       "return static_cast<double>(cndt.Cndt_prs) / (factor > 0 ? 1.0 : 2.0) * static_cast<double>(path) /")]),
+    ("dilute limit from a zero diameter", BD,
+     [("if (!vd.ok() || !(vd.value().d_eff > 0.0f)) return std::nullopt;", "if (!vd.ok()) return std::nullopt;")]),
+    ("dilute limit with the viscosity asked for", BD,
+     [("Calc_vis_dia(gas, cndt.Cndt_tmp, false);", "Calc_vis_dia(gas, cndt.Cndt_tmp, true);")]),
     # The settings rules.
     ("16-bit lower bound moved up by one", INI, [("whole < -32768.0", "whole < -32767.0")]),
     ("16-bit lower bound moved down by one", INI, [("whole < -32768.0", "whole < -32769.0")]),
@@ -211,10 +224,10 @@ MUTANTS = [
      [("    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Error_text(EACCES);\n", "")]),
     ("a folder in the file's place replaced", FR, [("    if (exists && S_ISDIR(old.st_mode)) return Error_text(EISDIR);\n", "")]),
     ("no sync before the rename", FR, [("    return ::fsync(fd) == 0;", "    return true;")]),
-    ("leftovers of a killed replacement kept", FR,
+    ("leftovers of a killed replacement kept", RN,
      [("void Remove_stale_replacements(const QString& path) {\n",
        "void Remove_stale_replacements(const QString& path) {\n    if (!path.isNull()) return;\n")]),
-    ("other hidden files taken for leftovers", FR,
+    ("other hidden files taken for leftovers", RN,
      [("const QString prefix = QLatin1Char('.') + target.fileName() + kMark;",
        "const QString prefix = QLatin1Char('.') + target.fileName();")]),
     ("a missing file unreadable", RW, [("    if (!file.exists()) return QByteArray();\n", "")]),

@@ -1,22 +1,14 @@
-// Whole-file reading: through QFile for the settings file, through plain reads for the
-// database, which may be large.
+// Whole-file reading of the database on POSIX systems: plain reads in large blocks, as the
+// file may be large.
 #include "files/read_whole.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 
 namespace velmora {
-
-std::optional<QByteArray> Read_whole(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return QByteArray();
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
 
 // Plain reads into the string: a file stream would set up the C++ locale's facets on the first
 // start of the program for the one file it reads.

@@ -9,24 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <cerrno>
+
+#include "files/replacement_names.h"
 
 namespace velmora {
 
 namespace {
-
-const QString kMark = QStringLiteral(".velmora-tmp-");
-
-// ".qtr.ini.velmora-tmp-1a2b3c4d": hidden, beside the target, and unmistakably ours.
-QString Temp_path(const QFileInfo& target) {
-    return target.dir().filePath(QLatin1Char('.') + target.fileName() + kMark +
-                                 QString::number(QRandomGenerator::global()->generate(), 16));
-}
 
 QString Error_text(int error) { return qt_error_string(error); }
 
@@ -60,7 +51,7 @@ Written Write_named(const QFileInfo& target, const QByteArray& bytes, const stru
     const bool unnamed = false;
 #endif
     Written w;
-    w.named = Temp_path(target);
+    w.named = Replacement_temp_path(target);
     const QByteArray named = QFile::encodeName(w.named);
     if (!unnamed) {
         // A file system without unnamed files: the temporary file has its name from the start.
@@ -115,20 +106,6 @@ std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes
         return Error_text(error);
     }
     return std::nullopt;
-}
-
-void Remove_stale_replacements(const QString& path) {
-    const QFileInfo target(path);
-    const QString prefix = QLatin1Char('.') + target.fileName() + kMark;
-    // The folder's names compared with the prefix: a wildcard filter would compile a regular
-    // expression on every start.
-    QStringList stale;
-    QDirIterator names(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
-    while (names.hasNext()) {
-        names.next();
-        if (names.fileName().startsWith(prefix)) stale.append(names.filePath());
-    }
-    for (const QString& name : stale) QFile::remove(name);
 }
 
 }  // namespace velmora
