@@ -157,6 +157,28 @@ TEST(DiluteLimitPressure, IsAbsentWithoutADiameterOrAUnit) {
     EXPECT_TRUE(Dilute_limit_pressure(lj.records[0], at, 5e-5f, 1).has_value());
 }
 
+// A hard-sphere row's diameter is its own number: one that is no length (negative, or so small
+// that it is 0 in metres) gives no limit, and one that is needs no molar mass.
+TEST(DiluteLimitPressure, OfAHardSphereFollowsItsDiameterAlone) {
+    const CalcCondition at{133.322f, 300.0f, 0.01f};
+    const struct {
+        float diameter;  // Å
+        MolarMass mass;
+        bool limit;
+    } cases[] = {
+        {-2.18f, MolarMass::Of_number(4.0026), false},
+        {1e-38f, MolarMass::Of_number(4.0026), false},
+        {2.18f, MolarMass::Of_text("ヘリウム"), true},
+    };
+    for (const auto& c : cases) {
+        GasRecord hs;
+        hs.Gas_name = "hs";
+        hs.Mol_wt = c.mass;
+        hs.Hs_dia = c.diameter;
+        EXPECT_EQ(Dilute_limit_pressure(hs, at, 5e-5f, 1).has_value(), c.limit) << c.diameter;
+    }
+}
+
 // A boundary pressure is shown as a 32-bit number: one beyond what that shows, or one that is
 // no number at all, is the overflow failure; up to the largest float the lines are written.
 TEST(BoundaryPressures, BeyondTheDisplayedRangeIsTheOverflowFailure) {
