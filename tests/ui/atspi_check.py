@@ -164,7 +164,7 @@ def main():
 
 
 def run(folder):
-    app = wait_for(lambda: app_named("velmora"))
+    app = wait_for(lambda: app_named("velmora"), 30.0)
     check("the program is on the AT-SPI bus", app is not None)
     if app is None:
         return

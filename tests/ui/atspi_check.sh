@@ -12,7 +12,13 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "skipped: no python3-pyatspi"; exit 77; }
 exec xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session -- bash -c '
   "$0" --launch-immediately & bus=$!
-  sleep 1
+  # The program asks for the accessibility bus once, as it starts: it must be up by then.
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 0.5
   /usr/bin/python3 "$1" "$2"; code=$?
   kill $bus 2>/dev/null
   exit $code' "$launcher" "$here/atspi_check.py" "$1"
