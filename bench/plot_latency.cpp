@@ -27,9 +27,9 @@ struct Key {
     KeyCode code = 0;
 };
 
-Key Parse_key(Display* display, const std::string& spec) {
+Key Parse_key(Display* display, const std::string& name) {
     Key key;
-    std::string rest = spec;
+    std::string rest = name;
     for (size_t plus; (plus = rest.find('+')) != std::string::npos; rest = rest.substr(plus + 1)) {
         const std::string mod = rest.substr(0, plus);
         const KeySym sym = mod == "ctrl" ? XK_Control_L : mod == "shift" ? XK_Shift_L : XK_Alt_L;
