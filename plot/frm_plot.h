@@ -29,6 +29,8 @@ class QPushButton;
 
 namespace velmora {
 
+struct PlotContent;
+
 class PlotChart;
 
 class FrmPlot : public PlotWindow {
@@ -101,6 +103,8 @@ class FrmPlot : public PlotWindow {
     void Read_row(int index);
     void Clear_readout();
     void Set_readout(const QString& text);
+    // What the chart shows, in words, for a screen reader on the chart.
+    void Describe_chart(const PlotContent& content);
     // Keyboard cursor and the marks it and the calculated condition leave (frm_plot_cursor.cpp).
     bool Cursor_key(int key);
     void Place_marks();

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display_format.h"
 #include "engine/number_text.h"
 #include "plot/frm_plot.h"
+#include "plot/plot_chart.h"
+#include "ui/accessibility.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -85,7 +88,26 @@ void FrmPlot::Clear_readout() {
 void FrmPlot::Set_readout(const QString& text) {
     forms::Set_caption(Lbl_readout, text);
     // A screen reader on the chart hears what the read-out shows.
-    Chart_view->setAccessibleDescription(text);
+    forms::Set_reading(Chart_view, text);
+}
+
+void FrmPlot::Describe_chart(const PlotContent& c) {
+    // The title, the axes, the curves, the regimes' boundaries and the band where the model
+    // fails, as the picture shows them.
+    QString text = c.title + U("。横軸 圧力 (") + c.unit + U(")、縦軸 平均自由行程 (m)");
+    if (c.knudsen) text += U("、右軸 クヌーセン数");
+    const char* const curves[2] = {"平均自由時間", "衝突周波数"};
+    for (int i = 0; i < 2; ++i) {
+        if (c.curves[i]) text += U("、") + U(curves[i]);
+    }
+    if (c.knudsen) text += U("。") + Lbl_boundary->text();
+    const double high =
+        c.pressure.empty() ? 0.0 : *std::max_element(c.pressure.begin(), c.pressure.end());
+    if (c.dilute_limit && *c.dilute_limit < high) {
+        text += U("。") + Shown(static_cast<float>(*c.dilute_limit)) + QLatin1Char(' ') + c.unit +
+                U(" 以上は希薄気体モデルの適用外");
+    }
+    forms::Describe(Chart_view, text);
 }
 
 void FrmPlot::Show_boundaries() {

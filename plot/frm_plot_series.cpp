@@ -36,6 +36,7 @@ void FrmPlot::Draw() {
     c.calculated = QPointF(Parse_float(request_.input.text[kBoxPressure]).value,
                            calculated_.output.result.Rslt_path);
     drawing_->Show(c);
+    Describe_chart(c);
     path_series_ = drawing_->Path();
     Place_marks();
 }

@@ -1,6 +1,8 @@
 // The forms layer's real desktop: conversions, colours, font mapping, and the default seams.
 #include "ui/forms.h"
 
+#include "ui/accessibility.h"
+
 #include "engine/messages.h"
 
 #include <QAbstractButton>
@@ -130,11 +132,13 @@ QString Spoken(const QString& caption) {
 void Set_caption(QLabel* label, const QString& text) {
     label->setText(text);
     label->setAccessibleName(Spoken(text));
+    Caption_changed(label);
 }
 
 void Set_caption(QAbstractButton* button, const QString& text) {
     button->setText(text);
     button->setAccessibleName(Spoken(text));
+    Caption_changed(button);
 }
 
 namespace {
@@ -288,6 +292,10 @@ std::unique_ptr<QMessageBox> Message_box(const QString& text, const QString& tit
 
 void Set_up_save_dialog(QFileDialog& dialog, const SaveRequest& request) {
     dialog.setWindowTitle(request.title);
+    // Untitled, the dialog's title bar shows the program's name, and a screen reader, which
+    // takes a window's name from its title, would say "dialog" alone: it is named as shown.
+    dialog.setAccessibleName(request.title.isEmpty() ? QCoreApplication::applicationName()
+                                                     : request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The list shows each caption as it is; the patterns that follow it stay out of sight.
