@@ -151,7 +151,7 @@ PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(fo
     for (int b = 0; b < 4; ++b) {
         bands_[b] = Make_band(U(Regime_word(static_cast<FlowRegime>(b))), Band_colour(b));
     }
-    bands_[4] = Make_band(U("希薄気体モデルの適用外"), Band_colour(4));
+    bands_[4] = Make_band(U(kOutsideDiluteModel), Band_colour(4));
     bands_[4].area->setName(bands_[4].label->text());
     for (Band& band : bands_) attach(band.area, y_);
     for (int i = 0; i < 3; ++i) {

@@ -25,6 +25,10 @@ class QScatterSeries;
 
 namespace velmora {
 
+// The name of the pressures where the dilute-gas model does not hold: the band's label, its
+// legend entry and the read-out's word there.
+inline constexpr const char* kOutsideDiluteModel = "希薄気体モデルの適用外";
+
 // What one drawing shows.
 struct PlotContent {
     QString title;                              // the conditions
