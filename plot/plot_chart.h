@@ -76,6 +76,8 @@ class PlotChart {
     };
     Band Make_band(const QString& word, const QColor& colour);
     void Set_band(Band& band, double from, double to, double y_low, double y_high);
+    // Whether the plot area's width holds a label at every decade of the pressure axis.
+    bool Every_decade_fits() const;
 
     QChart* chart_;
     QFont font_;
@@ -92,6 +94,7 @@ class PlotChart {
     QScatterSeries* calculated_ = nullptr;
     QGraphicsSimpleTextItem* title_ = nullptr;
     double y_high_ = 1.0;
+    double x_lo_ = 0.0, x_hi_ = 0.0;  // the pressures drawn
     bool keep_lines_ = true;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.
