@@ -12,8 +12,8 @@
 
 #include <QString>
 
-#include "engine/boundaries.h"
-#include "engine/sweep.h"
+#include "engine/front/boundaries.h"
+#include "engine/front/sweep.h"
 #include "gasdb/load_db.h"
 #include "ui/plot_window.h"
 

@@ -9,7 +9,7 @@
 #include <QSvgGenerator>
 
 #include "engine/messages.h"
-#include "files/file_replace.h"
+#include "platform/file_replace.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 #include "plot/svg_text.h"

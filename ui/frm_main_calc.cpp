@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <exception>
 
-#include "engine/calculate.h"
-#include "engine/display_format.h"
+#include "engine/front/calculate.h"
+#include "engine/text/display_format.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 
