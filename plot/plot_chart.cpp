@@ -329,7 +329,7 @@ void PlotChart::Show(const PlotContent& c) {
 }
 
 void PlotChart::Place() {
-    Keep_lines(true);
+    Keep_lines(keep_lines_);  // a new layout makes new lines
     const QRectF area = chart_->plotArea();
     QLinearGradient bands(area.left(), 0, area.right(), 0);
     bands.setColorAt(0, Qt::white);
@@ -371,6 +371,7 @@ void PlotChart::Place() {
 }
 
 void PlotChart::Keep_lines(bool keep) {
+    keep_lines_ = keep;
     if (chart_->scene() == nullptr) return;
     const auto mode = keep ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
     for (QGraphicsItem* item : chart_->scene()->items()) {

@@ -88,6 +88,7 @@ class PlotChart {
     QScatterSeries* calculated_ = nullptr;
     QGraphicsSimpleTextItem* title_ = nullptr;
     double y_high_ = 1.0;
+    bool keep_lines_ = true;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.
     std::vector<std::pair<double, QColor>> stops_;

@@ -138,7 +138,7 @@ QPixmap With_tool_tip(FrmMain& w) {
     return whole;
 }
 
-// The plot's export (PNG or SVG by the suffix) after the calculation of the pictures, as the
+// The plot's export (PNG, SVG or PDF by the suffix) after the calculation of the pictures, as the
 // window's save writes it.
 int Export(const char* file) {
     QFile shipped(QStringLiteral(VELMORA_DB));
@@ -152,7 +152,8 @@ int Export(const char* file) {
             auto* p = qobject_cast<velmora::FrmPlot*>(w.Plot());
             if (p == nullptr) return;
             (void)QTest::qWaitForWindowExposed(p);
-            Write(path, p->Picture_bytes(path.endsWith(QLatin1String(".svg"))));
+            const auto format = velmora::Picture_format(path.toStdString());
+            if (format) Write(path, p->Picture_bytes(*format));
         },
         [](FrmMain&) { return QPixmap(); });
     return 0;

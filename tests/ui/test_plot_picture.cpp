@@ -83,7 +83,7 @@ TEST_F(PlotPicture, TheTitleLineNamesTheGasesAndTheConditions) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->Title_text(), U(c.title));
         EXPECT_EQ(p->Drawing().Title()->text(), U(c.title));
-        EXPECT_TRUE(Texts(p->Picture_bytes(true)).contains(U(c.title))) << c.ini;
+        EXPECT_TRUE(Texts(p->Picture_bytes(PictureFormat::Svg)).contains(U(c.title))) << c.ini;
     }
 }
 
@@ -188,17 +188,17 @@ TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
     FrmPlot* p = Open(kKnudsenTorr);
     ASSERT_NE(p, nullptr);
     QImage png;
-    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
+    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(PictureFormat::Png), "PNG"));
     const qreal ratio = p->Chart_view->devicePixelRatioF();
     EXPECT_EQ(png.size(), p->Chart_view->viewport()->size() * ratio);
     // The chart's own pixels, without the frame that shows the keyboard focus or the ring of
     // the keyboard cursor.
-    const QByteArray unfocused = p->Picture_bytes(false);
+    const QByteArray unfocused = p->Picture_bytes(PictureFormat::Png);
     p->Chart_view->setFocus();
     QTest::keyClick(p->Chart_view, Qt::Key_Right);
     QCoreApplication::processEvents();
-    EXPECT_EQ(p->Picture_bytes(false), unfocused);
-    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
+    EXPECT_EQ(p->Picture_bytes(PictureFormat::Png), unfocused);
+    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(PictureFormat::Png), "PNG"));
     // No grey margin, no rounded card: every pixel of the outermost rows and columns is white.
     for (int x = 0; x < png.width(); ++x) {
         for (int y : {0, png.height() - 1})
@@ -219,7 +219,7 @@ TEST_F(PlotPicture, TheSvgKeepsEachLineOfTextWhole) {
     p->Chk_curve[0]->click();
     p->Chk_curve[1]->click();
     QCoreApplication::processEvents();
-    const QByteArray svg = p->Picture_bytes(true);
+    const QByteArray svg = p->Picture_bytes(PictureFormat::Svg);
     const QStringList texts = Texts(svg);
     QStringList whole = {
         U("圧力 (Torr)"),         U("平均自由行程 (m)"), U("クヌーセン数"),
