@@ -114,6 +114,8 @@ class FrmPlot : public PlotWindow {
     Calculation calculated_;
     std::vector<SweepRow> rows_;     // the drawn points, in sweep order
     std::vector<double> pressures_;  // their pressures as numbers
+    // The pressure above which the dilute-gas model does not hold, where the chart shades it.
+    std::optional<double> dilute_limit_;
     std::array<RegimeBoundary, 3> boundaries_{};
     QChart* chart_ = nullptr;
     QLineSeries* path_series_ = nullptr;  // the mean free path, which every position is read by
