@@ -10,7 +10,9 @@
 
 #include "engine/captions.h"
 #include "engine/messages.h"
+#include "engine/physics/conditions.h"
 #include "engine/physics/models.h"
+#include "engine/text/display_format.h"
 #include "ui/dilute_mark.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
