@@ -12,10 +12,10 @@
 
 #include <QString>
 
-#include "engine/boundaries.h"
-#include "engine/plot_picture.h"
-#include "engine/sweep.h"
+#include "engine/front/boundaries.h"
+#include "engine/front/sweep.h"
 #include "gasdb/load_db.h"
+#include "plot/plot_contract.h"
 #include "ui/plot_window.h"
 
 class QChart;

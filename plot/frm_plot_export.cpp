@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QMimeData>
 
-#include "engine/conditions.h"
 #include "engine/messages.h"
-#include "files/file_replace.h"
+#include "engine/physics/conditions.h"
+#include "platform/file_replace.h"
 #include "plot/frm_plot.h"
 #include "plot/picture_size_choice.h"
 #include "ui/forms.h"

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/boundaries.h"
 #include "engine/captions.h"
-#include "engine/conditions.h"
 #include "engine/failure.h"
+#include "engine/front/boundaries.h"
+#include "engine/front/sweep.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
-#include "engine/sweep.h"
+#include "engine/physics/conditions.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/picture_size_choice.h"
 #include "plot/plot_chart.h"

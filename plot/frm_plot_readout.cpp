@@ -8,8 +8,8 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "engine/display_format.h"
-#include "engine/number_text.h"
+#include "engine/text/display_format.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 #include "ui/forms.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "engine/plot_picture.h"
+#include "plot/plot_contract.h"
 
 class QComboBox;
 class QDoubleSpinBox;

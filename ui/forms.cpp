@@ -27,7 +27,7 @@
 #include <cmath>
 #include <memory>
 
-#include "shell/desktop.h"
+#include "platform/desktop.h"
 #include "ui/plot_module.h"
 
 namespace velmora::forms {

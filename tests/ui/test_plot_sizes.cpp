@@ -14,9 +14,9 @@
 #include <QtEndian>
 #include <cmath>
 
-#include "engine/plot_picture.h"
 #include "plot/frm_plot.h"
 #include "plot/picture_size_choice.h"
+#include "plot/plot_contract.h"
 #include "tests/ui/plot_fixture.h"
 
 namespace velmora::test {
