@@ -8,8 +8,8 @@
 
 #include "cli/escaped.h"
 #include "cli/help.h"
-#include "engine/number_text.h"
-#include "engine/plot_picture.h"
+#include "engine/text/number_text.h"
+#include "plot/plot_contract.h"
 
 namespace velmora::cli {
 

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/display_format.h"
+#include "engine/text/display_format.h"
 
 namespace velmora {
 
