@@ -5,6 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdint>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "files/cut_null.h"
 #include "files/file_replace.h"
@@ -27,18 +33,71 @@ TEST(ReadWhole, TellsAMissingFileFromAnUnreadableOne) {
     if (velmora::test::File_modes_bind_this_process()) {
         EXPECT_EQ(Read_whole(folder.Path("locked.ini")), std::nullopt);
     }
+    ASSERT_TRUE(QDir(folder.Dir()).mkdir("folder.ini"));
+    EXPECT_EQ(Read_whole(folder.Path("folder.ini")), std::nullopt);
 }
 
-TEST(ReadWholeFile, EveryByteOfAFileLargerThanOneBlock) {
+// The settings file is read whole or not at all: one byte past the limit is a file that
+// cannot be read, which is never rewritten.
+TEST(ReadWhole, ASettingsFilePastTheLimitCannotBeRead) {
+    TempFolder folder;
+    const QByteArray at_limit(kSettingsFileLimit, 'x');
+    folder.Write("limit.ini", at_limit);
+    folder.Write("over.ini", at_limit + "y");
+    EXPECT_EQ(Read_whole(folder.Path("limit.ini")), at_limit);
+    EXPECT_EQ(Read_whole(folder.Path("over.ini")), std::nullopt);
+}
+
+#ifndef _WIN32
+// What a user or another program can put under the name instead of a file: never waited on,
+// never read without end.
+TEST(ReadWhole, NoRegularFileIsReadAndNoneIsWaitedOn) {
+    TempFolder folder;
+    const QByteArray fifo = QFile::encodeName(folder.Path("fifo.ini"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/urandom", folder.Path("random.ini")));
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.Path("zero.csv")));
+    for (const char* name : {"fifo.ini", "random.ini", "zero.csv"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Read_whole(folder.Path(name)), std::nullopt);
+        bool missing = true;
+        EXPECT_FALSE(Read_file_start(QFile::encodeName(folder.Path(name)).toStdString(),
+                                     std::size_t{1} << 30, &missing));
+        EXPECT_FALSE(missing);
+    }
+}
+#endif
+
+TEST(ReadFileStart, EveryByteUpToTheLimitAndWhetherMoreFollowed) {
     TempFolder folder;
     QByteArray bytes(70000, 'x');
     bytes[0] = '\0';
     bytes[65536] = '\xFF';
     folder.Write("gasprop.csv", bytes);
-    const auto read = Read_whole_file(folder.Path("gasprop.csv").toStdString());
-    ASSERT_TRUE(read);
-    EXPECT_EQ(QByteArray::fromStdString(*read), bytes);
-    EXPECT_EQ(Read_whole_file(folder.Path("none.csv").toStdString()), std::nullopt);
+    folder.Write("empty.csv", "");
+    struct Case {
+        const char* file;
+        std::size_t limit;
+        qsizetype kept;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"gasprop.csv", SIZE_MAX, 70000, true}, {"gasprop.csv", 70000, 70000, true},
+        {"gasprop.csv", 69999, 69999, false},   {"gasprop.csv", 65536, 65536, false},
+        {"gasprop.csv", 0, 0, false},           {"empty.csv", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " within " + std::to_string(c.limit));
+        bool missing = true;
+        const auto read = Read_file_start(folder.Path(c.file).toStdString(), c.limit, &missing);
+        ASSERT_TRUE(read);
+        EXPECT_FALSE(missing);
+        EXPECT_EQ(QByteArray::fromStdString(read->bytes), bytes.left(c.kept));
+        EXPECT_EQ(read->whole, c.whole);
+    }
+    bool missing = false;
+    EXPECT_FALSE(Read_file_start(folder.Path("none.csv").toStdString(), SIZE_MAX, &missing));
+    EXPECT_TRUE(missing);
 }
 
 TEST(ReplaceFile, NewContentAndNothingBesideIt) {
