@@ -126,4 +126,23 @@ TEST(UnreadableSettings, NoRegularFileOrOneTooLargeIsNeitherReadNorWritten) {
     EXPECT_EQ(folder.Entries(), QStringList({"fifo.ini", "large.ini", "random.ini"}));
 }
 
+// A settings file that is a link to a file not yet made: the settings are saved in the file the
+// link names, and read from it at the next start.
+TEST(LinkedSettings, ADanglingLinkGetsItsFileWritten) {
+    TempFolder folder;
+    ASSERT_TRUE(QFile::link("kept/settings.ini", folder.Path("qtr.ini")));
+    ASSERT_TRUE(QDir(folder.Dir()).mkdir("kept"));
+    Settings settings = First_run_settings();
+    RecordingWindow window;
+    window.left = 1500;
+    window.top = 1200;
+    EXPECT_EQ(Write_ini(settings, folder.Path("qtr.ini"), window), std::nullopt);
+    EXPECT_TRUE(QFileInfo(folder.Path("qtr.ini")).isSymLink());
+    EXPECT_EQ(folder.Read("kept/settings.ini"), kFirstRunFile);
+    Settings read;
+    RecordingWindow moved;
+    Read_ini(read, folder.Path("qtr.ini"), moved);
+    EXPECT_EQ(Values(read), Values(settings));
+}
+
 }  // namespace
