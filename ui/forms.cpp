@@ -24,8 +24,8 @@
 #include <cmath>
 #include <memory>
 
-#include "files/instance_mark.h"
-#include "shell/desktop.h"
+#include "platform/desktop.h"
+#include "platform/instance_mark.h"
 #include "ui/plot_module.h"
 
 namespace velmora::forms {

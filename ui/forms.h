@@ -18,7 +18,7 @@
 #include <QStringList>
 
 #include "engine/message.h"
-#include "shell/launcher.h"
+#include "platform/launcher.h"
 
 class QAbstractButton;
 class QApplication;

@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 
-#include "files/read_whole.h"
+#include "platform/read_whole.h"
 #include "settings/ini.h"
 #include "settings/profile.h"
 #include "tests/settings/ini_files.h"

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "engine/display_format.h"
 #include "engine/messages.h"
+#include "engine/text/display_format.h"
 #include "plot/frm_plot.h"
 #include "tests/ui/plot_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "files/instance_mark.h"
+#include "platform/instance_mark.h"
 
 #include "tests/ui/ui_fixture.h"
 
