@@ -36,7 +36,12 @@ bool FrmPlot::eventFilter(QObject* watched, QEvent* event) {
             Clear_readout();
         }
     } else if (watched == Chart_view && event->type() == QEvent::KeyPress) {
-        if (Cursor_key(static_cast<QKeyEvent*>(event)->key())) return true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            Cmd_copy_picture_Click();
+            return true;
+        }
+        if (Cursor_key(key->key())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

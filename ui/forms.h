@@ -87,6 +87,9 @@ struct SaveRequest {
     QString default_suffix;
     bool confirm_overwrite = true;
     QString initial_path;
+    // Further choices shown under the dialog's own (the picture's size), lent by the caller,
+    // who keeps it and reads it once the dialog has answered; nullptr for none.
+    QWidget* extra = nullptr;
 };
 
 struct Seams {
