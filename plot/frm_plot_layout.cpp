@@ -247,7 +247,7 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
     request_ = request;
     calculated_ = outcome.calculation();
     const std::string& name = table_.records[static_cast<size_t>(request.gas_a)].Gas_name;
-    setWindowTitle(U(kAppTitle) + U(" - グラフ - ") + QString::fromStdString(name));
+    setWindowTitle(U(kAppTitle) + U(" - グラフ - ") + forms::Shown_name(name));
     forms::Set_caption(Lbl_unit_range, Unit_text());
     // The unit is part of what a screen reader says of each end; a name set again, even to
     // itself, is announced again.
