@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/display_format.h"
+#include "engine/text/display_format.h"
 
 namespace velmora {
 
@@ -46,14 +46,13 @@ QLogValueAxis* Log_axis(const QString& title, const QFont& font) {
     return axis;
 }
 
-// A label at each decade, or at every second one when the decades are too many for the labels
-// of a horizontal axis to stand apart.
-void Set_range(QLogValueAxis* axis, double lo, double hi, bool horizontal = false) {
-    const bool wide = horizontal && std::log10(hi / lo) > 8.0;
+// A label at each decade, or at every second one (the decade between them a minor tick) when
+// the labels of every decade would not stand apart.
+void Set_range(QLogValueAxis* axis, double lo, double hi, bool every_decade = true) {
     // Each setting lays the axis and its grid out anew, even to the same value: only a change
     // is set.
-    const double base = wide ? 100.0 : 10.0;
-    const int minor = wide ? 1 : -1;  // the decade between labels, or the nine of one
+    const double base = every_decade ? 10.0 : 100.0;
+    const int minor = every_decade ? -1 : 1;  // the nine of a decade, or the decade between
     if (axis->base() != base) axis->setBase(base);
     if (axis->minorTickCount() != minor) axis->setMinorTickCount(minor);
     const double from = lo * (1 - kEdge), to = hi * (1 + kEdge);
@@ -151,7 +150,7 @@ PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(fo
     for (int b = 0; b < 4; ++b) {
         bands_[b] = Make_band(U(Regime_word(static_cast<FlowRegime>(b))), Band_colour(b));
     }
-    bands_[4] = Make_band(U("希薄気体モデルの適用外"), Band_colour(4));
+    bands_[4] = Make_band(U(kOutsideDiluteModel), Band_colour(4));
     bands_[4].area->setName(bands_[4].label->text());
     for (Band& band : bands_) attach(band.area, y_);
     for (int i = 0; i < 3; ++i) {
@@ -242,14 +241,14 @@ void PlotChart::Show(const PlotContent& c) {
     const auto [lo_it, hi_it] = std::minmax_element(c.pressure.begin(), c.pressure.end());
     const double lo = *lo_it, hi = *hi_it == *lo_it ? *lo_it * 10.0 : *hi_it;
     x_->setTitleText(U("圧力 (") + c.unit + U(")"));
-    Set_range(x_, lo, hi, true);
+    Set_axis(0, lo, hi);
     const auto [y_lo, y_hi] = Decades(c.result[0]);
-    Set_range(y_, y_lo, y_hi);
+    Set_axis(1, y_lo, y_hi);
     y_high_ = y_hi;
 
     kn_axis_->setVisible(c.knudsen);
     kn_->setVisible(c.knudsen);
-    if (c.knudsen) Set_range(kn_axis_, y_lo / c.length, y_hi / c.length);
+    if (c.knudsen) Set_axis(2, y_lo / c.length, y_hi / c.length);
     // The model's edge runs to the highest pressure; the continuum's label keeps to the part
     // of its band that the edge leaves.
     const double edge = c.dilute_limit ? std::max(*c.dilute_limit, lo) : hi;
@@ -309,27 +308,58 @@ void PlotChart::Show(const PlotContent& c) {
         further_[i]->setVisible(c.curves[i]);
         if (!c.curves[i]) continue;
         const auto [a, z] = Decades(c.result[index]);
-        Set_range(further_axis_[i], a, z);
+        Set_axis(3 + i, a, z);
         Replace(further_[i], c.pressure, c.result[index]);
     }
     Replace_if_changed(calculated_, {c.calculated});
     title_->setText(c.title);
 
-    // Bands and marks keep their words out of the legend, which names the curves and the
-    // model's edge.
+    // The legend names only what is drawn: the curves, the model's edge when it is shaded, the
+    // calculated condition when it lies on the range. Bands and marks keep their words to the
+    // strip; the Knudsen number is read off the mean free path's own curve on its axis, which
+    // names it.
+    const bool calculated_on = c.calculated.x() >= lo && c.calculated.x() <= hi;
     for (QLegendMarker* m : chart_->legend()->markers()) {
         const QAbstractSeries* s = m->series();
         const bool band = s->type() == QAbstractSeries::SeriesTypeArea && s != bands_[4].area;
         const bool mark = s->type() == QAbstractSeries::SeriesTypeLine && s->name().isEmpty();
-        m->setVisible(s->isVisible() && !band && !mark);
+        const bool drawn = s == kn_ ? false : s == calculated_ ? calculated_on : s->isVisible();
+        m->setVisible(drawn && !band && !mark);
         if (s == bands_[4].area && m->brush() != QBrush(Over(edge_colour)))
             m->setBrush(Over(edge_colour));
     }
     Place();
 }
 
+void PlotChart::Set_axis(int index, double lo, double hi) {
+    ranges_[static_cast<size_t>(index)] = {lo, hi};
+    QLogValueAxis* const axes[5] = {x_, y_, kn_axis_, further_axis_[0], further_axis_[1]};
+    Set_range(axes[index], lo, hi, Every_decade_fits(lo, hi, index == 0));
+}
+
+bool PlotChart::Every_decade_fits(double lo, double hi, bool horizontal) const {
+    // Before the first layout the plot area is empty: the chart's size less the room the axes
+    // take is near enough.
+    const QRectF area = chart_->plotArea();
+    const double across =
+        horizontal ? (area.width() > 0 ? area.width() : chart_->size().width() - 200.0)
+                   : (area.height() > 0 ? area.height() : chart_->size().height() - 150.0);
+    const QFontMetricsF metrics(font_);
+    // A label across the axis needs its width; one along it, its line's height.
+    const double label = horizontal ? metrics.horizontalAdvance(QStringLiteral("1E+00")) + 10.0
+                                    : metrics.height() + 2.0;
+    const double decades = std::log10(hi / lo);
+    return !(decades > 0) || across / decades >= label;
+}
+
 void PlotChart::Place() {
-    Keep_lines(true);
+    // A smaller plot area may hold the labels of every other decade only (and a larger one
+    // every decade again): an axis laid out anew comes back here once more, to the same end.
+    for (size_t i = 0; i < ranges_.size(); ++i) {
+        if (ranges_[i].hi > ranges_[i].lo)
+            Set_axis(static_cast<int>(i), ranges_[i].lo, ranges_[i].hi);
+    }
+    Keep_lines(keep_lines_);  // a new layout makes new lines
     const QRectF area = chart_->plotArea();
     QLinearGradient bands(area.left(), 0, area.right(), 0);
     bands.setColorAt(0, Qt::white);
@@ -371,6 +401,7 @@ void PlotChart::Place() {
 }
 
 void PlotChart::Keep_lines(bool keep) {
+    keep_lines_ = keep;
     if (chart_->scene() == nullptr) return;
     const auto mode = keep ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
     for (QGraphicsItem* item : chart_->scene()->items()) {

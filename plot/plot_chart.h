@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/boundaries.h"
+#include "engine/front/boundaries.h"
 
 class QAreaSeries;
 class QChart;
@@ -24,6 +24,10 @@ class QLogValueAxis;
 class QScatterSeries;
 
 namespace velmora {
+
+// The name of the pressures where the dilute-gas model does not hold: the band's label, its
+// legend entry and the read-out's word there.
+inline constexpr const char* kOutsideDiluteModel = "希薄気体モデルの適用外";
 
 // What one drawing shows.
 struct PlotContent {
@@ -72,6 +76,10 @@ class PlotChart {
     };
     Band Make_band(const QString& word, const QColor& colour);
     void Set_band(Band& band, double from, double to, double y_low, double y_high);
+    // An axis's range, by index: the pressure, the mean free path, the Knudsen number, the
+    // further curves; labelled at every decade where the plot area holds the labels apart.
+    void Set_axis(int index, double lo, double hi);
+    bool Every_decade_fits(double lo, double hi, bool horizontal) const;
 
     QChart* chart_;
     QFont font_;
@@ -88,6 +96,11 @@ class PlotChart {
     QScatterSeries* calculated_ = nullptr;
     QGraphicsSimpleTextItem* title_ = nullptr;
     double y_high_ = 1.0;
+    struct Range {
+        double lo = 0.0, hi = 0.0;
+    };
+    std::array<Range, 5> ranges_{};  // as Set_axis was given them
+    bool keep_lines_ = true;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.
     std::vector<std::pair<double, QColor>> stops_;

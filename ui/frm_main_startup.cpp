@@ -9,10 +9,10 @@
 #include <exception>
 
 #include "engine/messages.h"
-#include "files/cut_null.h"
 #include "gasdb/load_db.h"
+#include "platform/desktop.h"
+#include "settings/cut_null.h"
 #include "settings/ini.h"
-#include "shell/desktop.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "ui/plot_window.h"
@@ -56,7 +56,7 @@ bool FrmMain::Move_top_twips(float top) {
 
 bool FrmMain::Form_Load() {
     // One instance only; a second one touches nothing.
-    if (forms::Platform().other_instance(QCoreApplication::applicationFilePath())) {
+    if (forms::Platform().other_instance()) {
         settings_saved_ = true;  // nothing to save either
         return false;
     }
@@ -105,7 +105,7 @@ bool FrmMain::Load_database() {
         try {
             for (int j = 0; j < state_.gas.Gas_count; ++j) {
                 const QString name =
-                    QString::fromStdString(state_.gas.records[static_cast<size_t>(j)].Gas_name);
+                    forms::Shown_name(state_.gas.records[static_cast<size_t>(j)].Gas_name);
                 Cmb_gas[0]->addItem(name);
                 Cmb_gas[1]->addItem(name);
             }

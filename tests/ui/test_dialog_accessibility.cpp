@@ -87,7 +87,7 @@ TEST_F(DialogAccessibility, DialogsTellTheirTextsAndAreNamedByTheirTitles) {
     const struct {
         QString title;
         QString name;
-    } saves[] = {{QString(), QCoreApplication::applicationName()},
+    } saves[] = {{QString(), QFileDialog::tr("Save As")},
                  {QStringLiteral("画像の保存"), QStringLiteral("画像の保存")}};
     for (const auto& c : saves) {
         QFileDialog dialog;
