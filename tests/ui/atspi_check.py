@@ -181,7 +181,7 @@ def run(folder):
             check(caption + " shows its gas as its text", text_of(lst) == "空気", text_of(lst))
             check(caption + " is labelled by its caption", caption in labels(lst), labels(lst))
     for name in ("平均自由行程", "クヌーセン数", "拡散係数"):
-        box = find(main_window, "text", name)
+        box = find(main_window, "text", start=name + " ") or find(main_window, "text", name)
         s = states(box)
         check("the result box %s is read-only, not editable" % name,
               "read only" in s and "editable" not in s, s)
@@ -294,7 +294,7 @@ def run(folder):
         type_text(text)
     key("Return")
     time.sleep(0.3)
-    path = find(main_window, "text", "平均自由行程")
+    path = find(main_window, "text", "平均自由行程 (m)")
     before = text_of(path)
     focus_x_window("Velmora - 空気")
     cond.queryComponent().grabFocus()

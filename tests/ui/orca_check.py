@@ -302,7 +302,11 @@ def run(d, speech, folder):
     heard = d.step("Calculate after Options", ["ctrl+e"], until=lambda l: "平均自由行程" in l)
 
     # Save.
-    heard = d.step("Save: the file menu", ["alt+f"], until=lambda l: "保存" in l)
+    # A menu that a loaded machine opens late may have missed the key: it is asked for again.
+    for _ in range(3):
+        if said(d.step("Save: the file menu", ["alt+f"], until=lambda l: "保存" in l), "保存"):
+            break
+        d.step("close what opened instead", ["Escape"], until=None, timeout=3)
     heard = d.step("Save: its item", ["Return"], until=lambda l: "保存" in l)
     check("the Save dialog is named by its title", said_named_dialog(heard), heard)
     shot("save-dialog")
