@@ -256,6 +256,7 @@ def run(d, speech, folder):
     d.step("Tab to gas B", ["Tab"], until=lambda l: "気体B" in l)
     d.step("Tab to Calculate", ["Tab"], until=lambda l: "計" in l)
     heard = d.step("Calculate", ["Return"], until=lambda l: "平均自由行程" in l)
+    shot("calculated")
     check("Calculate is announced with the mean free path and its unit",
           any(re.search(r"平均自由行程 \S*\d\.\d{4}E[-+]\d\d m", l) for l in heard), heard)
     check("the announcement names the regime when the Knudsen item is on",
@@ -285,6 +286,7 @@ def run(d, speech, folder):
     d.step("type a pressure out of range over the selected one", typed="0",
            until=lambda l: "0" in l)
     heard = d.step("Calculate by Ctrl+E", ["ctrl+e"], until=lambda l: "入力エラー" in l)
+    shot("input-error")
     check("a refused value brings its message, spoken", said(heard, "入力エラー"), heard)
     d.step("close the message", ["Return"], until=None, timeout=8)
     d.step("select the pressure again", ["ctrl+a"], until=None, timeout=4)
@@ -293,10 +295,15 @@ def run(d, speech, folder):
 
     # Options.
     heard = d.step("Options by Ctrl+R", ["ctrl+r"], until=lambda l: "オプション" in l)
+    shot("options")
     check("the Options dialog is named by its title", said(heard, "オプション"), heard)
     check("the Options dialog's note is spoken", said(heard, "再起動後に有効です"), heard)
     for _ in range(8):
-        if said(d.step("Tab in Options", ["Tab"], until=None, timeout=6), "キャンセル"):
+        heard = d.step("Tab in Options", ["Tab"], until=None, timeout=6)
+        if said(heard, "気体のデフォルト設定 combo box"):
+            heard = d.step("the default gas: the next gas", ["Down"], until=lambda l: "N2" in l)
+            check("Down in the default gas list says the new gas", said(heard, "N2"), heard)
+        if said(heard, "キャンセル"):
             break
     d.step("close Options by キャンセル", ["space"], until=lambda l: "Velmora" in l or "計" in l)
     heard = d.step("Calculate after Options", ["ctrl+e"], until=lambda l: "平均自由行程" in l)
@@ -359,6 +366,7 @@ def run(d, speech, folder):
     check("the lock's message is spoken", said(heard, "データベースが更新されました"), heard)
     d.step("close the message", ["Return"], until=None, timeout=8)
     heard = d.step("Calculate while locked", ["ctrl+e"], until=lambda l: "この操作はできません" in l)
+    shot("locked")
     check("a command refused by the lock is announced", said(heard, "この操作はできません"), heard)
 
 
