@@ -1,4 +1,3 @@
-// exact_math's Exp, Log, Pow and Logf (the fast paths), their slow path (what the engine used
 // before the fast paths came) and the C library's functions, each over 4,096 arguments spread
 // evenly in the logarithm over the range the engine meets: time per call.
 #include <benchmark/benchmark.h>
@@ -8,7 +7,6 @@
 #include <vector>
 
 #include "engine/exact_math.h"
-#include "engine/exact_math_slow.h"
 
 namespace {
 
@@ -66,23 +64,17 @@ double Libc_pow(double b, double e) { return std::pow(b, e); }
 float Libc_logf(float x) { return std::log(x); }
 
 void Exp_fast(benchmark::State& s) { One_argument<exact::Exp>(s, kExpArgs); }
-void Exp_slow(benchmark::State& s) { One_argument<exact::slow::Exp>(s, kExpArgs); }
 void Exp_libc(benchmark::State& s) { One_argument<Libc_exp>(s, kExpArgs); }
 void Log_fast(benchmark::State& s) { One_argument<exact::Log>(s, kLogArgs); }
-void Log_slow(benchmark::State& s) { One_argument<exact::slow::Log>(s, kLogArgs); }
 void Log_libc(benchmark::State& s) { One_argument<Libc_log>(s, kLogArgs); }
 
 BENCHMARK(Exp_fast);
-BENCHMARK(Exp_slow);
 BENCHMARK(Exp_libc);
 BENCHMARK(Log_fast);
-BENCHMARK(Log_slow);
 BENCHMARK(Log_libc);
 BENCHMARK_TEMPLATE(Power, exact::Pow)->Name("Pow_fast");
-BENCHMARK_TEMPLATE(Power, exact::slow::Pow)->Name("Pow_slow");
 BENCHMARK_TEMPLATE(Power, Libc_pow)->Name("Pow_libc");
 BENCHMARK_TEMPLATE(Float_log, exact::Logf)->Name("Logf_fast");
-BENCHMARK_TEMPLATE(Float_log, exact::slow::Logf)->Name("Logf_slow");
 BENCHMARK_TEMPLATE(Float_log, Libc_logf)->Name("Logf_libc");
 
 }  // namespace

@@ -4,26 +4,26 @@
 // + log1p(m c - 1), m c - 1 exact in double-double, log1p past its square a polynomial in plain
 // double. Each path carries a bound on its error (about 2^-62 of the result for exp, far
 // beyond the errors it has); when the rounding of every value within that bound is the same,
-// that rounding is the result, else the slow path gives it. The bound also covers the slow
-// path's own error, so both give the same bits everywhere.
+// that rounding is the result, else the last resort gives it.
 #include "engine/exact_math.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "engine/double_double.h"
-#include "engine/exact_math_slow.h"
+#include "engine/exact_math_last_resort.h"
 #include "engine/exact_math_tables.h"
 
 namespace velmora::exact {
 
 namespace {
 
-// Where exp's fast path works: results normal and far from overflow, and where the slow path's
-// double-double keeps its accuracy (its low part is not yet subnormal).
-constexpr double kExpFastMin = -665.0;
-constexpr double kExpFastMax = 708.0;
+// Where exp's fast path works: from where results begin to be subnormal (which it leaves to
+// the last resort, as it does every result below 2^-1022) to where they overflow.
+constexpr double kExpFastMin = -708.4;
+constexpr double kExpFastMax = 709.8;
 
 // A value with the bound of its error: the exact one lies within err of hi + lo.
 struct Bounded {
@@ -142,48 +142,108 @@ bool Decided_float(const Bounded& v, float& out) {
     return true;
 }
 
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// y 2^m for y in [1/2, 4) and m in [-1021, 1024], where y 2^m is normal or overflows: exact
+// below 2^0, and above it y 2^(m - 1) is exact and the doubling rounds only into infinity.
+double Scaled(double y, int m) {
+    return m <= 0 ? y * Power_of_two(m) : y * Power_of_two(m - 1) * 2.0;
+}
+
+// Whether an integral e is odd (beyond 2^53 every double is even).
+bool Odd(double e) { return std::fabs(e) < 0x1p53 && std::trunc(e * 0.5) != e * 0.5; }
+
 }  // namespace
 
 double Exp(double x) {
     if (x >= kExpFastMin && x <= kExpFastMax) {
         int m = 0;
         const Bounded y = Exp_scaled(x, 0.0, 0.0, m);
-        if (Decided(y)) return y.hi * Power_of_two(m);
+        if (m > -1022 && Decided(y)) return Scaled(y.hi, m);
+        return last_resort::Exp(x);
     }
-    return slow::Exp(x);
+    if (x != x) return x + x;
+    // e^x rounds to infinity above 709.79 and to zero below -745.14.
+    if (x > 709.8) return kInf;
+    if (x < -745.2) return 0.0;
+    return last_resort::Exp(x);
 }
 
 double Log(double x) {
-    if (x > 0.0 && std::isfinite(x) && x != 1.0) {
+    if (x > 0.0 && x <= std::numeric_limits<double>::max()) {
+        if (x == 1.0) return 0.0;
         const Bounded y = Log_fast(x);
         if (Decided(y)) return y.hi;
+        return last_resort::Log(x);
     }
-    return slow::Log(x);
+    if (x != x) return x + x;
+    if (x == 0.0) return -kInf;
+    if (x > 0.0) return x;
+    return kNaN;
 }
 
 float Logf(float x) {
-    if (x > 0.0f && std::isfinite(x) && x != 1.0f) {
+    if (x > 0.0f && x <= std::numeric_limits<float>::max()) {
+        if (x == 1.0f) return 0.0f;
         float f;
         if (Decided_float(Log_fast(static_cast<double>(x)), f)) return f;
+        return last_resort::Logf(x);
     }
-    return slow::Logf(x);
+    if (x != x) return x + x;
+    if (x == 0.0f) return -std::numeric_limits<float>::infinity();
+    if (x > 0.0f) return x;
+    return std::numeric_limits<float>::quiet_NaN();
 }
 
+namespace {
+
+// pow for the arguments the C standard names: a zero, infinite or NaN base or exponent, a base
+// of 1 or -1 with an infinite exponent.
+double Pow_special(double b, double e) {
+    if (e == 0.0 || b == 1.0) return 1.0;  // even for a NaN
+    if (b != b || e != e) return b + e;
+    const bool odd = std::isfinite(e) && std::trunc(e) == e && Odd(e);
+    if (b == 0.0) {
+        if (e > 0.0) return odd ? b : 0.0;
+        return odd ? 1.0 / b : kInf;
+    }
+    if (b == kInf) return e > 0.0 ? kInf : 0.0;
+    if (b == -kInf) {
+        const double magnitude = e > 0.0 ? kInf : 0.0;
+        return odd ? -magnitude : magnitude;
+    }
+    // e infinite, b finite and not 0 or 1.
+    const double a = std::fabs(b);
+    if (a == 1.0) return 1.0;
+    return (a < 1.0) == (e < 0.0) ? kInf : 0.0;
+}
+
+}  // namespace
+
 double Pow(double b, double e) {
-    // Beyond the ordinary cases (special arguments, negative bases, results far from the normal
-    // doubles) the slow path decides, as it did alone.
-    if (b > 0.0 && std::isfinite(b) && b != 1.0 && std::fabs(e) < 0x1p900 && e != 0.0) {
-        const Bounded l = Log_fast(b);
+    if (!std::isfinite(b) || !std::isfinite(e) || b == 0.0 || e == 0.0 || b == 1.0) {
+        return Pow_special(b, e);
+    }
+    double sign = 1.0;
+    double a = b;
+    if (b < 0.0) {
+        if (std::trunc(e) != e) return kNaN;
+        if (Odd(e)) sign = -1.0;
+        a = -b;
+    }
+    if (std::fabs(e) < 0x1p900) {
+        const Bounded l = Log_fast(a);
         const DD p = Two_prod(e, l.hi);
         const DD y = Quick_two_sum(p.hi, p.lo + e * l.lo);
         if (y.hi >= kExpFastMin && y.hi <= kExpFastMax) {
             const double y_err = std::fabs(e) * l.err + std::fabs(y.hi) * 0x1p-100;
             int m = 0;
             const Bounded v = Exp_scaled(y.hi, y.lo, y_err, m);
-            if (Decided(v)) return v.hi * Power_of_two(m);
+            if (m > -1022 && Decided(v)) return sign * Scaled(v.hi, m);
         }
     }
-    return slow::Pow(b, e);
+    return last_resort::Pow(b, e);
 }
 
 }  // namespace velmora::exact

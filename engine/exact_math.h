@@ -1,10 +1,14 @@
-// The few mathematical functions the engine calls, computed from the four operations and
-// exact scalings alone, so that every platform gives the same bits (the C libraries' exp, log
-// and pow differ in the last bit between glibc and the Windows runtime). Each gives the bits of
-// its slow path (exact_math_slow.h), double-double arithmetic (about 100 bits) rounded once: the
-// correctly rounded value unless the exact one lies within about 2^-95 of a rounding boundary.
-// A fast path with a bound on its error answers wherever that bound decides the rounding.
-// Non-finite arguments follow the C standard's special cases.
+// The few mathematical functions the engine calls, correctly rounded for every argument: the
+// double (or float) nearest the exact value, ties to even, with IEEE subnormals, so that every
+// platform gives the same bits (the C libraries' exp, log and pow differ in the last bit
+// between glibc and the Windows runtime, and neither is correctly rounded). A table-driven fast
+// path computes each value in double-double arithmetic with a proved bound on its error and
+// answers where every value within that bound rounds the same way; everywhere else (about 1 in
+// 3,000 arguments, the hard cases, exact midpoints of pow, subnormal results) the last resort
+// (exact_math_last_resort.h) decides. The C standard's special cases (infinities, zeros, NaN,
+// huge exponents) are answered exactly. Checked against MPFR: tests/engine/test_exact_math*.cpp
+// on every platform (published worst cases and exact midpoints), bench/exact_math_check over
+// hundreds of millions of arguments.
 #pragma once
 
 namespace velmora::exact {
