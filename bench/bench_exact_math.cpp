@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/exact_math.h"
+#include "engine/exact/exact_math.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/exact_math.h"
+#include "engine/exact/exact_math.h"
 #include "tests/engine/exact_math_families.h"
 #include "tests/engine/mpfr_reference.h"
 

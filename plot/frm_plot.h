@@ -12,9 +12,10 @@
 
 #include <QString>
 
-#include "engine/boundaries.h"
-#include "engine/sweep.h"
+#include "engine/front/boundaries.h"
+#include "engine/front/sweep.h"
 #include "gasdb/load_db.h"
+#include "plot/plot_contract.h"
 #include "ui/plot_window.h"
 
 class QChart;
@@ -30,6 +31,7 @@ class QPushButton;
 namespace velmora {
 
 class PlotChart;
+class PictureSizeChoice;
 
 class FrmPlot : public PlotWindow {
     Q_OBJECT
@@ -48,6 +50,8 @@ class FrmPlot : public PlotWindow {
     // Back to six decades on each side of the calculated pressure, kept for later calculations.
     bool Cmd_default_range_Click();
     void Cmd_save_picture_Click();
+    // The picture on the clipboard as an image (also Ctrl+C on the chart).
+    void Cmd_copy_picture_Click();
     void Cmd_save_data_Click();
     void Chk_curve_Click(int index);
 
@@ -64,11 +68,14 @@ class FrmPlot : public PlotWindow {
     QPoint View_position(double pressure, double path) const;
     const std::vector<SweepRow>& Rows() const { return rows_; }
     const std::array<RegimeBoundary, 3>& Boundaries() const { return boundaries_; }
-    // The picture as the export writes it: SVG when `svg`, else PNG (the chart's own pixels).
-    QByteArray Picture_bytes(bool svg) const;
-    // Writes the picture whole to `path` (SVG when it ends in ".svg"): the failure's text, or
-    // nullopt.
-    std::optional<QString> Save_picture(const QString& path) const;
+    // The picture as the export writes it, at `size` or else at the chart's own size (a PNG
+    // then holds the chart's own pixels, at the screen's scale factor).
+    QByteArray Picture_bytes(PictureFormat format,
+                             const std::optional<PictureSize>& size = std::nullopt) const;
+    // Writes the picture whole to `path` in the format its suffix names: the failure's text,
+    // or nullopt.
+    std::optional<QString> Save_picture(
+        const QString& path, const std::optional<PictureSize>& size = std::nullopt) const;
     // The conditions the picture shows, as its title line reads them.
     QString Title_text() const;
     const PlotChart& Drawing() const { return *drawing_; }
@@ -79,6 +86,7 @@ class FrmPlot : public PlotWindow {
     QPushButton* Cmd_draw = nullptr;
     QPushButton* Cmd_default_range = nullptr;
     QPushButton* Cmd_save_picture = nullptr;
+    QPushButton* Cmd_copy_picture = nullptr;
     QPushButton* Cmd_save_data = nullptr;
     QChartView* Chart_view = nullptr;
     QLabel* Lbl_readout = nullptr;
@@ -101,6 +109,10 @@ class FrmPlot : public PlotWindow {
     void Read_row(int index);
     void Clear_readout();
     void Set_readout(const QString& text);
+    // Export (frm_plot_export.cpp): the Save dialog with a name suggested in the folder last
+    // used, and `extra` choices under its own.
+    std::optional<QString> Ask_path(const QStringList& filters, const char* suffix, QWidget* extra);
+    QString Suggested_name() const;
     // Keyboard cursor and the marks it and the calculated condition leave (frm_plot_cursor.cpp).
     bool Cursor_key(int key);
     void Place_marks();
@@ -110,6 +122,8 @@ class FrmPlot : public PlotWindow {
     Calculation calculated_;
     std::vector<SweepRow> rows_;     // the drawn points, in sweep order
     std::vector<double> pressures_;  // their pressures as numbers
+    // The pressure above which the dilute-gas model does not hold, where the chart shades it.
+    std::optional<double> dilute_limit_;
     std::array<RegimeBoundary, 3> boundaries_{};
     QChart* chart_ = nullptr;
     QLineSeries* path_series_ = nullptr;  // the mean free path, which every position is read by
@@ -120,8 +134,8 @@ class FrmPlot : public PlotWindow {
     std::array<QString, 3> default_range_;  // the boxes' texts for the calculation's own range
     std::array<QString, 3> drawn_range_;    // those of the range drawn last
     bool range_typed_ = false;              // the range drawn last is the user's own
-    QString last_picture_path_;
-    QString last_data_path_;
+    QString last_folder_;                   // of the picture or the data saved last
+    std::unique_ptr<PictureSizeChoice> size_choice_;  // lent to the picture's Save dialog
 };
 
 }  // namespace velmora

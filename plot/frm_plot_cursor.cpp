@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/number_text.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
 

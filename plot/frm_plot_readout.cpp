@@ -8,9 +8,10 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "engine/display_format.h"
-#include "engine/number_text.h"
+#include "engine/text/display_format.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
+#include "plot/plot_chart.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -35,7 +36,12 @@ bool FrmPlot::eventFilter(QObject* watched, QEvent* event) {
             Clear_readout();
         }
     } else if (watched == Chart_view && event->type() == QEvent::KeyPress) {
-        if (Cursor_key(static_cast<QKeyEvent*>(event)->key())) return true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            Cmd_copy_picture_Click();
+            return true;
+        }
+        if (Cursor_key(key->key())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -68,9 +74,15 @@ void FrmPlot::Read_row(int index) {
                    Unit_text() + U("　平均自由行程 ") + Shown(r.Rslt_path) +
                    U(" m　平均自由時間 ") + Shown(r.Rslt_mft) + U(" s　衝突周波数 ") +
                    Shown(r.Rslt_colfrq) + U(" 1/s");
+    // Past the dilute-gas model's edge (the band shaded for it) the regime is no flow of a
+    // dilute gas: the read-out names the edge in its place.
+    const bool outside = dilute_limit_ && pressures_[static_cast<size_t>(index)] > *dilute_limit_;
+    const QString edge = U(kOutsideDiluteModel);
     if (request_.knudsen_on && row.calculation.output.regime) {
         text += U("　クヌーセン数 ") + Shown(r.Rslt_kn) + U(" (") +
-                U(Regime_word(*row.calculation.output.regime)) + U(")");
+                (outside ? edge : U(Regime_word(*row.calculation.output.regime))) + U(")");
+    } else if (outside) {
+        text += U("　(") + edge + U(")");
     }
     Set_readout(text);
     Place_marks();

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "engine/messages.h"
-#include "engine/number_text.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 #include "ui/forms.h"
@@ -29,9 +29,10 @@ void FrmPlot::Draw() {
     c.knudsen = request_.knudsen_on;
     c.length = calculated_.cndt.Cndt_lng;
     c.boundaries = boundaries_;
-    c.dilute_limit =
+    dilute_limit_ =
         Dilute_limit_pressure(table_.records[static_cast<size_t>(request_.gas_a)], calculated_.cndt,
                               calculated_.output.result.Rslt_path, request_.Unit_prs);
+    c.dilute_limit = dilute_limit_;
     for (int i = 0; i < 2; ++i) c.curves[i] = Chk_curve[i]->isChecked();
     c.calculated = QPointF(Parse_float(request_.input.text[kBoxPressure]).value,
                            calculated_.output.result.Rslt_path);

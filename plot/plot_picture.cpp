@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/messages.h"
-#include "engine/plot_picture.h"
 #include "plot/frm_plot.h"
+#include "plot/plot_contract.h"
 #include "ui/forms.h"
 
 namespace {
@@ -35,6 +35,17 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
                                          velmora::MsgIcon) {
         if (error.empty()) error = (title + QStringLiteral(": ") + text).toStdString();
     };
+    if (!velmora::Picture_format(picture.path)) {
+        error = std::string(velmora::msg::kTitleError) + ": " + picture.path +
+                ": a picture is written as .png, .svg or .pdf";
+        return 1;
+    }
+    if (picture.size) {
+        if (const auto refused = velmora::Check_picture_size(*picture.size)) {
+            error = std::string(velmora::msg::kTitleError) + ": " + *refused;
+            return 1;
+        }
+    }
     auto* plot = new velmora::FrmPlot(*picture.table, nullptr);
     std::unique_ptr<velmora::FrmPlot> owner(plot);
     plot->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -47,7 +58,7 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
     }
     plot->show();
     QApplication::processEvents();
-    if (const auto failure = plot->Save_picture(U(picture.path))) {
+    if (const auto failure = plot->Save_picture(U(picture.path), picture.size)) {
         error = std::string(velmora::msg::kTitleError) + ": " + failure->toStdString();
         return 1;
     }

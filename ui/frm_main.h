@@ -11,12 +11,12 @@
 #include <QPointer>
 #include <QString>
 
-#include "engine/calculate.h"
-#include "engine/kinetics.h"
-#include "gasdb/db_time.h"
+#include "engine/front/calculate.h"
+#include "engine/physics/kinetics.h"
+#include "platform/file_time.h"
+#include "platform/launcher.h"
 #include "settings/app_state.h"
 #include "settings/window_position.h"
-#include "shell/launcher.h"
 
 class QAction;
 class QCheckBox;
@@ -126,6 +126,7 @@ class FrmMain : public QMainWindow, public WindowPosition {
     void Set_save_enabled(bool on);
     // Calculation (frm_main_calc.cpp): the window's texts, items and gases as a request.
     CalcRequest Calc_request() const;
+    void Mark_dilute_limit(const CalcRequest& request, const Calculation& done);
     // The plot (frm_main_plot.cpp): the request of the last successful calculation, which an
     // open plot follows.
     void Follow_plot(const CalcRequest& request);

@@ -1,6 +1,6 @@
 // exact_math's functions against MPFR's correctly rounded values (mpfr_reference.h), over the
-// random families of exact_math_families.h, a few thousand arguments each: Linux only, where
-// the suite links MPFR. bench/exact_math_check runs the same families by the hundred million.
+// random families of exact_math_families.h, a few thousand arguments each, on every platform.
+// bench/exact_math_check runs the same families by the hundred million.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/exact_math.h"
+#include "engine/exact/exact_math.h"
 #include "tests/engine/exact_math_families.h"
 #include "tests/engine/mpfr_reference.h"
 
