@@ -1,7 +1,8 @@
-// exact_math's functions against MPFR's correctly rounded values over many arguments: every
-// family of tests/engine/exact_math_families.h (the engine's ranges, each function's whole
-// domain, the special families), MILLIONS each, and with "floats" every positive float for
-// logf. Prints each family's count and its wrong results; exits 1 on any. Not run by the suite.
+// exact_math's functions, both paths, against MPFR's correctly rounded values over many
+// arguments: every family of tests/engine/exact_math_families.h (the engine's ranges, each
+// function's whole domain, the special families), MILLIONS each, and with "floats" every
+// positive float for logf. Prints each family's count and its wrong results; exits 1 on any.
+// Not run by the suite.
 // Usage: velmora_exact_math_check [MILLIONS_PER_FAMILY] [THREADS] [FILTER|floats]
 //   FILTER: only the families whose name begins with it (exp, log, pow, logf).
 #include <atomic>
@@ -19,6 +20,7 @@
 
 #include "engine/exact/exact_math.h"
 #include "tests/engine/exact_math_families.h"
+#include "tests/engine/exact_math_paths.h"
 #include "tests/engine/mpfr_reference.h"
 
 namespace {
@@ -32,25 +34,43 @@ bool Same(double got, double want) {
     return std::isnan(want) ? std::isnan(got) : std::memcmp(&got, &want, sizeof got) == 0;
 }
 
+// Each argument through both paths (exact_math_paths.h) against one MPFR value.
 void Check(const exact_families::Family& f, const exact_families::Args& x) {
-    double got = 0.0, want = 0.0;
+    double want = 0.0;
     switch (f.function) {
         case Function::Exp:
-            got = exact::Exp(x.a), want = mpfr_reference::Exp(x.a);
+            want = mpfr_reference::Exp(x.a);
             break;
         case Function::Log:
-            got = exact::Log(x.a), want = mpfr_reference::Log(x.a);
+            want = mpfr_reference::Log(x.a);
             break;
         case Function::Pow:
-            got = exact::Pow(x.a, x.b), want = mpfr_reference::Pow(x.a, x.b);
+            want = mpfr_reference::Pow(x.a, x.b);
             break;
         case Function::Logf:
-            got = exact::Logf(static_cast<float>(x.a));
             want = mpfr_reference::Logf(static_cast<float>(x.a));
             break;
     }
-    if (!Same(got, want) && wrong.fetch_add(1) < 50) {
-        std::printf("WRONG %s: %a %a gives %a, MPFR %a\n", f.name, x.a, x.b, got, want);
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        double got = 0.0;
+        switch (f.function) {
+            case Function::Exp:
+                got = path.exp(x.a);
+                break;
+            case Function::Log:
+                got = path.log(x.a);
+                break;
+            case Function::Pow:
+                got = path.pow(x.a, x.b);
+                break;
+            case Function::Logf:
+                got = path.logf(static_cast<float>(x.a));
+                break;
+        }
+        if (!Same(got, want) && wrong.fetch_add(1) < 50) {
+            std::printf("WRONG %s, %s: %a %a gives %a, MPFR %a\n", path.name, f.name, x.a, x.b, got,
+                        want);
+        }
     }
 }
 
@@ -77,9 +97,13 @@ void Every_float(int threads) {
                  b += static_cast<std::uint32_t>(threads)) {
                 float x;
                 std::memcpy(&x, &b, sizeof x);
-                const float got = exact::Logf(x), want = mpfr_reference::Logf(x);
-                if (std::memcmp(&got, &want, sizeof got) != 0 && wrong.fetch_add(1) < 50) {
-                    std::printf("WRONG logf(%a) gives %a, MPFR %a\n", x, got, want);
+                const float want = mpfr_reference::Logf(x);
+                for (const exact_paths::Functions& path : exact_paths::kPaths) {
+                    const float got = path.logf(x);
+                    if (std::memcmp(&got, &want, sizeof got) != 0 && wrong.fetch_add(1) < 50) {
+                        std::printf("WRONG %s, logf(%a) gives %a, MPFR %a\n", path.name, x, got,
+                                    want);
+                    }
                 }
             }
         });

@@ -39,6 +39,16 @@ inline bool Rounded_once(const Bounded& v, double& out) {
     return out == v.hi + (v.lo - v.err);
 }
 
+// The same for the two ends hi + up and hi + down of the interval, computed apart.
+struct Ends {
+    double hi, up, down;
+};
+
+inline bool Rounded_once(const Ends& v, double& out) {
+    out = v.hi + v.up;
+    return out == v.hi + v.down;
+}
+
 inline double Power_of_two(int m) {  // -1022 <= m <= 1023
     const std::uint64_t bits = static_cast<std::uint64_t>(m + 1023) << 52;
     double d;
@@ -77,7 +87,7 @@ struct Fused_product {
 // parts of the low part are below 2^-51. So the error is below 2^-67.4 of a result y at least
 // 0.997 t: the bound 2^-66 t is more than twice that.
 template <class P>
-VELMORA_INLINE Bounded Exp_scaled(double xh, double xl, double x_err, int& m) {
+VELMORA_INLINE Ends Exp_scaled(double xh, double xl, double x_err, int& m) {
     // k, the nearest integer to x 128 / ln 2, by the rounding of the addition.
     constexpr double kShift = 0x1.8p52;
     const double kd = P::Mad(xh, table::k128ByLn2, kShift) - kShift;
@@ -111,7 +121,9 @@ VELMORA_INLINE Bounded Exp_scaled(double xh, double xl, double x_err, int& m) {
     const DD a = P::Of(t[0], rh);
     const DD h = Quick_two_sum(t[0], a.hi);
     const double rest = ((h.lo + a.lo) + P::Mad(t[1], rh, t[1])) + t[0] * P::Mad(rh, r.lo, r.lo);
-    return {h.hi, P::Mad(t[0], q, rest), t[0] * (0x1p-66 + x_err * 1.02)};
+    // The ends of the interval: the bound joins the rest before t0 q, the last step.
+    const double err = t[0] * (0x1p-66 + x_err * 1.02);
+    return {h.hi, P::Mad(t[0], q, rest + err), P::Mad(t[0], q, rest - err)};
 }
 
 // The exponent e and the mantissa m of a positive finite double x = 2^e m, m in
@@ -324,14 +336,9 @@ VELMORA_INLINE float Logf_with(float x) {
     return std::numeric_limits<float>::quiet_NaN();
 }
 
+#if defined(__x86_64__)
 // Each function twice: for any x86-64 processor, and for one with fused multiply-add, chosen
 // once at start-up. Both give the same (correctly rounded) bits.
-double Exp_split(double x) { return Exp_with<Split_product>(x); }
-double Log_split(double x) { return Log_with<Split_product>(x); }
-double Pow_split(double b, double e) { return Pow_with<Split_product>(b, e); }
-float Logf_split(float x) { return Logf_with<Split_product>(x); }
-
-#if defined(__x86_64__)
 #define VELMORA_FUSED __attribute__((target("fma")))
 VELMORA_FUSED double Exp_fused(double x) { return Exp_with<Fused_product>(x); }
 VELMORA_FUSED double Log_fused(double x) { return Log_with<Fused_product>(x); }
@@ -344,17 +351,26 @@ const bool kFused = [] {
 }();
 #else
 constexpr bool kFused = false;
-double Exp_fused(double x) { return Exp_split(x); }
-double Log_fused(double x) { return Log_split(x); }
-double Pow_fused(double b, double e) { return Pow_split(b, e); }
-float Logf_fused(float x) { return Logf_split(x); }
+double Exp_fused(double x) { return Exp_with<Split_product>(x); }
+double Log_fused(double x) { return Log_with<Split_product>(x); }
+double Pow_fused(double b, double e) { return Pow_with<Split_product>(b, e); }
+float Logf_fused(float x) { return Logf_with<Split_product>(x); }
 #endif
 
 }  // namespace
 
-double Exp(double x) { return kFused ? Exp_fused(x) : Exp_split(x); }
-double Log(double x) { return kFused ? Log_fused(x) : Log_split(x); }
-double Pow(double b, double e) { return kFused ? Pow_fused(b, e) : Pow_split(b, e); }
-float Logf(float x) { return kFused ? Logf_fused(x) : Logf_split(x); }
+namespace without_fma {
+
+double Exp(double x) { return Exp_with<Split_product>(x); }
+double Log(double x) { return Log_with<Split_product>(x); }
+double Pow(double b, double e) { return Pow_with<Split_product>(b, e); }
+float Logf(float x) { return Logf_with<Split_product>(x); }
+
+}  // namespace without_fma
+
+double Exp(double x) { return kFused ? Exp_fused(x) : without_fma::Exp(x); }
+double Log(double x) { return kFused ? Log_fused(x) : without_fma::Log(x); }
+double Pow(double b, double e) { return kFused ? Pow_fused(b, e) : without_fma::Pow(b, e); }
+float Logf(float x) { return kFused ? Logf_fused(x) : without_fma::Logf(x); }
 
 }  // namespace velmora::exact

@@ -20,4 +20,13 @@ double Pow(double b, double e);
 // The natural logarithm rounded once, to float.
 float Logf(float x);
 
+// The same functions as computed on a processor without fused multiply-add (where one has it,
+// the functions above use it): the same bits, by another way, which the tests check too.
+namespace without_fma {
+double Exp(double x);
+double Log(double x);
+double Pow(double b, double e);
+float Logf(float x);
+}  // namespace without_fma
+
 }  // namespace velmora::exact

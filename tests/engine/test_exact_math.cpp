@@ -13,8 +13,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/exact/exact_math.h"
+#include "tests/engine/exact_math_paths.h"
 
 namespace velmora {
 namespace {
@@ -41,32 +43,36 @@ double Hex(const std::string& text) {
 TEST(ExactMath, EveryHardCaseIsCorrectlyRounded) {
     std::ifstream in(std::string(VELMORA_ENGINE_TEST_DATA) + "/hard-cases.txt");
     ASSERT_TRUE(in) << "hard-cases.txt";
-    std::map<std::string, int> cases, wrong;
+    struct Case {
+        std::string line, f;
+        double a, b, want;
+    };
+    std::vector<Case> all;
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string f, a, b, c;
         fields >> f >> a >> b >> c;
-        double got = 0.0, want = 0.0;
-        if (f == "pow") {
-            got = exact::Pow(Hex(a), Hex(b));
-            want = Hex(c);
-        } else {
-            const double x = Hex(a);
-            want = Hex(b);
-            if (f == "exp") got = exact::Exp(x);
-            if (f == "log") got = exact::Log(x);
-            if (f == "logf") got = exact::Logf(static_cast<float>(x));
-        }
-        ++cases[f];
-        if (!Same(got, want)) {
-            if (++wrong[f] <= 10) ADD_FAILURE() << line << ": got " << std::hexfloat << got;
-        }
+        all.push_back(f == "pow" ? Case{line, f, Hex(a), Hex(b), Hex(c)}
+                                 : Case{line, f, Hex(a), 0.0, Hex(b)});
     }
-    for (const char* f : {"exp", "log", "pow", "logf"}) {
-        EXPECT_GT(cases[f], 3900) << f;
-        EXPECT_EQ(wrong[f], 0) << f << " wrong of " << cases[f];
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        std::map<std::string, int> cases, wrong;
+        for (const Case& c : all) {
+            const double got = c.f == "pow"   ? path.pow(c.a, c.b)
+                               : c.f == "exp" ? path.exp(c.a)
+                               : c.f == "log" ? path.log(c.a)
+                                              : path.logf(static_cast<float>(c.a));
+            ++cases[c.f];
+            if (!Same(got, c.want) && ++wrong[c.f] <= 10) {
+                ADD_FAILURE() << path.name << ": " << c.line << ": got " << std::hexfloat << got;
+            }
+        }
+        for (const char* f : {"exp", "log", "pow", "logf"}) {
+            EXPECT_GT(cases[f], 3900) << f;
+            EXPECT_EQ(wrong[f], 0) << path.name << ": " << f << " wrong of " << cases[f];
+        }
     }
 }
 
@@ -112,13 +118,16 @@ TEST(ExactMath, SimpleArgumentsAtTheEdgesOfTheMethod) {
         {"log", 0x0.0000000000001p-1022, 0, -0x1.74385446d71c3p+9},
         {"log", max, 0, 0x1.62e42fefa39efp+9},
     };
-    for (const Case& c : cases) {
-        const std::string f = c.f;
-        const double got = f == "exp"   ? exact::Exp(c.a)
-                           : f == "log" ? exact::Log(c.a)
-                                        : exact::Pow(c.a, c.b);
-        EXPECT_TRUE(Same(got, c.want)) << c.f << "(" << std::hexfloat << c.a << ", " << c.b
-                                       << ") = " << got << ", not " << c.want;
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        for (const Case& c : cases) {
+            const std::string f = c.f;
+            const double got = f == "exp"   ? path.exp(c.a)
+                               : f == "log" ? path.log(c.a)
+                                            : path.pow(c.a, c.b);
+            EXPECT_TRUE(Same(got, c.want))
+                << path.name << ": " << c.f << "(" << std::hexfloat << c.a << ", " << c.b
+                << ") = " << got << ", not " << c.want;
+        }
     }
 }
 
@@ -141,8 +150,11 @@ TEST(ExactMath, SpecialCasesFollowTheCStandard) {
         {-inf, 2.0, inf},   {-inf, 0.5, inf},   {inf, -1.0, 0.0},  {inf, 0.5, inf},
         {nan, 2.0, nan},    {2.0, nan, nan},    {-1.0, nan, nan},  {inf, nan, nan},
     };
-    for (const Case& c : pows) {
-        EXPECT_TRUE(Same(exact::Pow(c.b, c.e), c.want)) << c.b << " ^ " << c.e;
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        for (const Case& c : pows) {
+            EXPECT_TRUE(Same(path.pow(c.b, c.e), c.want))
+                << path.name << ": " << c.b << " ^ " << c.e;
+        }
     }
     const Case ones[] = {
         // {argument, exp, log}
@@ -154,14 +166,15 @@ TEST(ExactMath, SpecialCasesFollowTheCStandard) {
         {-1.0, 0x1.78b56362cef38p-2, nan},
         {1.0, 0x1.5bf0a8b145769p+1, 0.0},
     };
-    for (const Case& c : ones) {
-        EXPECT_TRUE(Same(exact::Exp(c.b), c.e)) << "exp " << c.b;
-        EXPECT_TRUE(Same(exact::Log(c.b), c.want)) << "log " << c.b;
-        const float f = static_cast<float>(c.b);
-        const float want = static_cast<float>(c.want);
-        const float got = exact::Logf(f);
-        EXPECT_TRUE(std::isnan(want) ? std::isnan(got) : std::memcmp(&got, &want, 4) == 0)
-            << "logf " << c.b;
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        for (const Case& c : ones) {
+            EXPECT_TRUE(Same(path.exp(c.b), c.e)) << path.name << ": exp " << c.b;
+            EXPECT_TRUE(Same(path.log(c.b), c.want)) << path.name << ": log " << c.b;
+            const float want = static_cast<float>(c.want);
+            const float got = path.logf(static_cast<float>(c.b));
+            EXPECT_TRUE(std::isnan(want) ? std::isnan(got) : std::memcmp(&got, &want, 4) == 0)
+                << path.name << ": logf " << c.b;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/exact/exact_math.h"
 #include "tests/engine/exact_math_families.h"
+#include "tests/engine/exact_math_paths.h"
 #include "tests/engine/mpfr_reference.h"
 
 namespace velmora {
@@ -23,33 +24,35 @@ bool Same(double got, double want) {
 
 TEST(ExactMathMpfr, EveryFamilyIsCorrectlyRounded) {
     constexpr int kDraws = 4000;
-    for (const exact_families::Family& f : exact_families::Families()) {
-        std::mt19937_64 rng(std::hash<std::string>()(f.name));
-        int wrong = 0;
-        for (int i = 0; i < kDraws; ++i) {
-            const exact_families::Args x = f.draw(rng);
-            double got = 0.0, want = 0.0;
-            switch (f.function) {
-                case Function::Exp:
-                    got = exact::Exp(x.a), want = mpfr_reference::Exp(x.a);
-                    break;
-                case Function::Log:
-                    got = exact::Log(x.a), want = mpfr_reference::Log(x.a);
-                    break;
-                case Function::Pow:
-                    got = exact::Pow(x.a, x.b), want = mpfr_reference::Pow(x.a, x.b);
-                    break;
-                case Function::Logf:
-                    got = exact::Logf(static_cast<float>(x.a));
-                    want = mpfr_reference::Logf(static_cast<float>(x.a));
-                    break;
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        for (const exact_families::Family& f : exact_families::Families()) {
+            std::mt19937_64 rng(std::hash<std::string>()(f.name));
+            int wrong = 0;
+            for (int i = 0; i < kDraws; ++i) {
+                const exact_families::Args x = f.draw(rng);
+                double got = 0.0, want = 0.0;
+                switch (f.function) {
+                    case Function::Exp:
+                        got = path.exp(x.a), want = mpfr_reference::Exp(x.a);
+                        break;
+                    case Function::Log:
+                        got = path.log(x.a), want = mpfr_reference::Log(x.a);
+                        break;
+                    case Function::Pow:
+                        got = path.pow(x.a, x.b), want = mpfr_reference::Pow(x.a, x.b);
+                        break;
+                    case Function::Logf:
+                        got = path.logf(static_cast<float>(x.a));
+                        want = mpfr_reference::Logf(static_cast<float>(x.a));
+                        break;
+                }
+                if (!Same(got, want) && ++wrong <= 5) {
+                    ADD_FAILURE() << path.name << ", " << f.name << std::hexfloat << ": " << x.a
+                                  << ", " << x.b << " gives " << got << ", not " << want;
+                }
             }
-            if (!Same(got, want) && ++wrong <= 5) {
-                ADD_FAILURE() << f.name << std::hexfloat << ": " << x.a << ", " << x.b << " gives "
-                              << got << ", not " << want;
-            }
+            EXPECT_EQ(wrong, 0) << path.name << ", " << f.name;
         }
-        EXPECT_EQ(wrong, 0) << f.name;
     }
 }
 
