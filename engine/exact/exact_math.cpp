@@ -1,10 +1,13 @@
 // The fast paths of exact_math.h. exp: x = (128 M + j) ln 2 / 128 + r, |r| <= ln 2 / 256, and
 // exp x = 2^M 2^(j/128) exp r, the table in double-double, exp r - 1 - r a polynomial in plain
-// double. log: x = 2^e m, m near the reciprocal of a tabled value c, and log x = e ln 2 - log c
-// + log1p(m c - 1), m c - 1 exact in double-double, log1p past its square a polynomial in plain
-// double. Each path carries a bound on its error (about 2^-62 of the result for exp, far
-// beyond the errors it has); when the rounding of every value within that bound is the same,
-// that rounding is the result, else the last resort gives it.
+// double; its bound, 2^-66 of the result, is proved below. log: x = 2^e m, m near the
+// reciprocal of a tabled value c, and log x = e ln 2 - log c + log1p(m c - 1), m c - 1 exact in
+// double-double, log1p past its square a polynomial in plain double; its bound, (|e| + |log c|)
+// 2^-98 + |r| 2^-66 + |log x| 2^-85, holds the measured errors (at most 0.14 of it) with room.
+// pow: exp(e log b), the logarithm's bound carried into the exponential's. logf: a path of its
+// own in plain double. Where every value within the bound rounds the same way, that rounding is
+// the result; elsewhere (and for subnormal results, and where the C standard names the result)
+// the last resort or the standard's value.
 #include "engine/exact/exact_math.h"
 
 #include <cmath>

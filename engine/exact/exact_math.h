@@ -1,14 +1,16 @@
 // The few mathematical functions the engine calls, correctly rounded for every argument: the
 // double (or float) nearest the exact value, ties to even, with IEEE subnormals, so that every
-// platform gives the same bits (the C libraries' exp, log and pow differ in the last bit
-// between glibc and the Windows runtime, and neither is correctly rounded). A table-driven fast
-// path computes each value in double-double arithmetic with a proved bound on its error and
-// answers where every value within that bound rounds the same way; everywhere else (about 1 in
-// 3,000 arguments, the hard cases, exact midpoints of pow, subnormal results) the last resort
-// (exact_math_last_resort.h) decides. The C standard's special cases (infinities, zeros, NaN,
-// huge exponents) are answered exactly. Checked against MPFR: tests/engine/test_exact_math*.cpp
-// on every platform (published worst cases and exact midpoints), bench/exact_math_check over
-// hundreds of millions of arguments.
+// platform gives the same bits (the C libraries' exp, log and pow are not correctly rounded and
+// differ in the last bit between glibc and the Windows runtime). A table-driven fast path
+// computes each value with a proved bound on its error and answers where every value within
+// that bound rounds the same way; elsewhere the last resort decides (exact_math_last_resort.h,
+// MPFR): over the engine's ranges about 2 arguments in 10,000 for exp and pow, fewer than 1 in
+// 1,000,000 for log and logf, and the hard cases, exact midpoints of pow and subnormal results.
+// The C standard's special cases (zeros, infinities, NaN, huge exponents, negative bases) are
+// answered exactly. Checked against MPFR on Linux and Windows (tests/engine/test_exact_math*:
+// the published worst cases, exact midpoints, special values, random families) and by
+// bench/exact_math_check over 10^8 arguments a function and every float; speed beside glibc's
+// in bench/README.md.
 #pragma once
 
 namespace velmora::exact {
