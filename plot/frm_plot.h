@@ -67,8 +67,12 @@ class FrmPlot : public PlotWindow {
     // The picture as the export writes it: SVG when `svg`, else PNG (the chart's own pixels).
     QByteArray Picture_bytes(bool svg) const;
     // Writes the picture whole to `path` (SVG when it ends in ".svg"): the failure's text, or
-    // nullopt.
+    // nullopt. Without an SVG writer a name ending in ".svg" is refused with kNoSvg.
     std::optional<QString> Save_picture(const QString& path) const;
+    // The picture types the Save dialog offers: PNG, and SVG where the build can write it.
+    static QStringList Picture_filters();
+    static constexpr const char* kNoSvg =
+        "この版ではSVG画像を保存できません。PNG画像(*.png)として保存してください。";
     // The conditions the picture shows, as its title line reads them.
     QString Title_text() const;
     const PlotChart& Drawing() const { return *drawing_; }

@@ -1,12 +1,15 @@
 // Saving the plot: the picture as PNG or SVG, the data as the CSV of velmora-calc --sweep,
-// each through the Save dialog and written whole or not at all.
+// each through the Save dialog and written whole or not at all. A build without Qt Svg (the
+// Windows one) saves PNG only and says so for a name ending in ".svg".
 #include <QBuffer>
 #include <QChartView>
 #include <QGraphicsEllipseItem>
 #include <QPainter>
 #include <QPixmap>
 #include <QScopeGuard>
+#ifdef VELMORA_PLOT_SVG
 #include <QSvgGenerator>
+#endif
 
 #include "engine/messages.h"
 #include "files/file_replace.h"
@@ -39,6 +42,14 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
+QStringList FrmPlot::Picture_filters() {
+#ifdef VELMORA_PLOT_SVG
+    return {U("PNG画像(*.png)"), U("SVG画像(*.svg)")};
+#else
+    return {U("PNG画像(*.png)")};
+#endif
+}
+
 QByteArray FrmPlot::Csv_bytes() const {
     if (rows_.empty()) return {};
     std::string csv = Sweep_csv_header(request_, rows_.front().calculation) + '\n';
@@ -60,6 +71,7 @@ QByteArray FrmPlot::Picture_bytes(bool svg) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
+#ifdef VELMORA_PLOT_SVG
     if (svg) {
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
@@ -73,20 +85,25 @@ QByteArray FrmPlot::Picture_bytes(bool svg) const {
         buffer.close();
         return Tidy_svg(bytes);
     }
+#else
+    if (svg) return {};
+#endif
     chart_area->grab().save(&buffer, "PNG");
     return bytes;
 }
 
 std::optional<QString> FrmPlot::Save_picture(const QString& path) const {
-    const QByteArray bytes =
-        Picture_bytes(path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive));
+    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+#ifndef VELMORA_PLOT_SVG
+    if (svg) return U(kNoSvg);
+#endif
+    const QByteArray bytes = Picture_bytes(svg);
     if (bytes.isEmpty()) return U("画像を作成できませんでした。");
     return Replace_file(path, bytes);
 }
 
 void FrmPlot::Cmd_save_picture_Click() {
-    const auto path =
-        Ask_path(this, {U("PNG画像(*.png)"), U("SVG画像(*.svg)")}, "png", last_picture_path_);
+    const auto path = Ask_path(this, Picture_filters(), "png", last_picture_path_);
     if (!path) return;
     last_picture_path_ = *path;
     if (!Db_current()) return;  // the picture shows values of the table read at the start

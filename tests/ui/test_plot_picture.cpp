@@ -1,11 +1,14 @@
 // The plot's picture as a report takes it: the title line of the conditions, the band labels
 // where they fit, the dilute-gas model's edge, a white PNG, an SVG whose every line of text is
-// one element, and velmora-calc --plot writing the very bytes the window's export writes.
+// one element (where the build writes SVG; elsewhere a name ending in ".svg" is refused), and
+// velmora-calc --plot writing the very bytes the window's export writes.
 #include <QAbstractSeries>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLegendMarker>
@@ -29,6 +32,7 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+#ifdef VELMORA_PLOT_SVG
 // Each <text> element's whole content, in document order.
 QStringList Texts(const QByteArray& svg) {
     QStringList texts;
@@ -50,6 +54,7 @@ QStringList Font_families(const QByteArray& svg) {
     }
     return families;
 }
+#endif
 
 class PlotPicture : public Plot {
   protected:
@@ -83,7 +88,9 @@ TEST_F(PlotPicture, TheTitleLineNamesTheGasesAndTheConditions) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->Title_text(), U(c.title));
         EXPECT_EQ(p->Drawing().Title()->text(), U(c.title));
+#ifdef VELMORA_PLOT_SVG
         EXPECT_TRUE(Texts(p->Picture_bytes(true)).contains(U(c.title))) << c.ini;
+#endif
     }
 }
 
@@ -210,6 +217,7 @@ TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
     }
 }
 
+#ifdef VELMORA_PLOT_SVG
 // Every caption, the title, the band labels and the marks' values are each one text element
 // (text a drawing program can edit), in a family list that falls back past the IPA fonts; the
 // default 121 points with every curve on stay a small file.
@@ -241,8 +249,29 @@ TEST_F(PlotPicture, TheSvgKeepsEachLineOfTextWhole) {
     // Lines are drawn as lines, not as the pixels the window keeps of them.
     EXPECT_FALSE(svg.contains("<image"));
 }
+#else
+// Without an SVG writer a picture named .svg is refused in the window's words, by the window
+// and by velmora-calc alike, and nothing is written.
+TEST_F(PlotPicture, AnSvgNameIsRefusedWhereTheBuildHasNoSvg) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    for (const char* name : {"plot.svg", "PLOT.SVG"}) {
+        EXPECT_EQ(p->Save_picture(Path(U(name))), std::optional<QString>(U(FrmPlot::kNoSvg)));
+        EXPECT_FALSE(QFile::exists(Path(U(name))));
+    }
+    QProcess calc;
+    calc.start(QStringLiteral(VELMORA_CALC),
+               {"--db", Path("gasprop.csv"), "--plot", Path("calc.svg"), "1", "300"});
+    ASSERT_TRUE(calc.waitForFinished(60000));
+    EXPECT_EQ(calc.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(calc.readAllStandardError()),
+              U("velmora-calc: エラー: ") + U(FrmPlot::kNoSvg) + QLatin1Char('\n'));
+    EXPECT_FALSE(QFile::exists(Path("calc.svg")));
+}
+#endif
 
-// The same conditions and range on the command line write the window's own bytes, PNG and SVG.
+// The same conditions and range on the command line write the window's own bytes, PNG and (where
+// the build writes it) SVG.
 TEST_F(PlotPicture, VelmoraCalcWritesThePictureTheWindowSaves) {
     FrmPlot* p = Open(kKnudsenTorr);
     ASSERT_NE(p, nullptr);
@@ -250,7 +279,14 @@ TEST_F(PlotPicture, VelmoraCalcWritesThePictureTheWindowSaves) {
         const char* file;
         QStringList range;  // none: the default range
     } cases[] = {
-        {"default.svg", {}}, {"default.png", {}}, {"typed.svg", {"--sweep", "1e-3:1e3:61"}}};
+#ifdef VELMORA_PLOT_SVG
+        {"default.svg", {}},
+#endif
+        {"default.png", {}},
+#ifdef VELMORA_PLOT_SVG
+        {"typed.svg", {"--sweep", "1e-3:1e3:61"}},
+#endif
+        {"typed.png", {"--sweep", "1e-3:1e3:61"}}};
     for (const auto& c : cases) {
         if (!c.range.isEmpty()) Draw(*p, "1e-3", "1e3", "61");
         const QString window = Path(QStringLiteral("window-") + c.file);
@@ -287,7 +323,7 @@ TEST_F(PlotPicture, VelmoraCalcWithoutThePictureModuleSaysSo) {
     EXPECT_TRUE(calc.readAllStandardOutput().isEmpty());
     const QString said = QString::fromUtf8(calc.readAllStandardError());
     EXPECT_TRUE(said.startsWith(U("velmora-calc: エラー: グラフを表示できません。部品 ") +
-                                Path(QString::fromLatin1(kPlotPictureModule)) +
+                                QDir::toNativeSeparators(Path(QString::fromLatin1(kPlotPictureModule))) +
                                 U(" を読み込めませんでした。 (")))
         << said.toStdString();
     EXPECT_FALSE(QFile::exists(Path("a.png")));
