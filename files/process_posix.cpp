@@ -1,4 +1,5 @@
 // The program's surroundings on Linux: /proc/self/exe, arguments and streams as they come.
+#include <cerrno>
 #include <fcntl.h>
 
 #include <filesystem>
@@ -21,5 +22,12 @@ std::vector<std::string> Arguments_utf8(int argc, char** argv) {
 bool Stdout_open() { return ::fcntl(1, F_GETFD) != -1; }
 
 void Binary_standard_streams() {}
+
+bool Is_console(std::FILE*) { return false; }
+
+bool Write_console(std::FILE*, const char*, std::size_t) {
+    errno = ENOTTY;
+    return false;
+}
 
 }  // namespace velmora
