@@ -150,6 +150,15 @@ int Refused(const Rejection& r, const Options& o, std::ostream& err) {
     return 1;
 }
 
+// One warning line when the calculated mean free path is outside the dilute-gas limit: the
+// numbers are still the model's, so standard output and the exit status stay as they are.
+void Warn_dilute(const GasTable& table, int a, const Calculation& done, std::ostream& err) {
+    const auto limit = Dilute_limit(table.records[static_cast<size_t>(a)], done.cndt,
+                                    done.output.result.Rslt_path);
+    if (limit && limit->Outside())
+        err << "velmora-calc: " << msg::kTitleWarning << ": " << Dilute_limit_text(*limit) << '\n';
+}
+
 // The range, and every row, are checked before the first byte (Check_sweep).
 int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream& out,
                 std::ostream& err) {
@@ -189,6 +198,7 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
         err << "velmora-calc: " << error << '\n';
         return 1;
     }
+    Warn_dilute(t, a, outcome.calculation(), err);
     return 0;
 }
 
@@ -208,6 +218,7 @@ int One(const Options& o, const GasTable& table, int a, int b, const QDateTime& 
         Print_results(request, outcome.calculation(), text);
     }
     out << text.str();
+    Warn_dilute(table, a, outcome.calculation(), err);
     return 0;
 }
 

@@ -35,18 +35,32 @@ std::array<RegimeBoundary, 3> Boundary_pressures(const CalcCondition& cndt, floa
     return Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / factor, kn);
 }
 
-std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCondition& cndt,
-                                            float path, std::int16_t Unit_prs) {
-    if (Unit_prs < 0 || Unit_prs >= static_cast<int>(Prs_factor.size())) return std::nullopt;
+std::optional<DiluteLimit> Dilute_limit(const GasRecord& gas, const CalcCondition& cndt,
+                                        float path) {
     try {
         const Expected<VisDia> vd = Calc_vis_dia(gas, cndt.Cndt_tmp, false);
         if (!vd.ok() || !(vd.value().d_eff > 0.0f)) return std::nullopt;
-        const double factor = Prs_factor[static_cast<size_t>(Unit_prs)];
-        return static_cast<double>(cndt.Cndt_prs) / factor * static_cast<double>(path) /
-               (10.0 * static_cast<double>(vd.value().d_eff));
+        return DiluteLimit{path, 10.0 * static_cast<double>(vd.value().d_eff)};
     } catch (const ArithmeticError&) {
         return std::nullopt;
     }
+}
+
+std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCondition& cndt,
+                                            float path, std::int16_t Unit_prs) {
+    if (Unit_prs < 0 || Unit_prs >= static_cast<int>(Prs_factor.size())) return std::nullopt;
+    const std::optional<DiluteLimit> limit = Dilute_limit(gas, cndt, path);
+    if (!limit) return std::nullopt;
+    const double factor = Prs_factor[static_cast<size_t>(Unit_prs)];
+    return static_cast<double>(cndt.Cndt_prs) / factor * static_cast<double>(path) /
+           limit->ten_diameters;
+}
+
+std::string Dilute_limit_text(const DiluteLimit& limit) {
+    return std::string(msg::kDiluteLimit) + ": 平均自由行程 " + Format_result(limit.path) +
+           " m が有効分子直径の10倍 " + Format_result(static_cast<float>(limit.ten_diameters)) +
+           " m より短く、分子が衝突の合間に自由に飛ぶという前提が成り立ちません" +
+           "（値はモデルの計算値です）";
 }
 
 const char* Regime_word(FlowRegime regime) {

@@ -34,4 +34,9 @@ inline constexpr const char* kNotANumber = "数値に変換できない値です
 inline constexpr const char* kIndexOutOfRange = "インデックスが有効範囲にありません。";
 inline constexpr const char* kMolarMassNotNumber = "分子量が数値ではありません。";
 
+// A result whose mean free path is shorter than ten molecular diameters: the window's mark, the
+// plot's band and velmora-calc's warning name it alike.
+inline constexpr const char* kDiluteLimit = "希薄気体モデルの適用外";
+inline constexpr const char* kTitleWarning = "警告";
+
 }  // namespace velmora::msg

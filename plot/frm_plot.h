@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "engine/boundaries.h"
+#include "engine/plot_picture.h"
 #include "engine/sweep.h"
 #include "gasdb/load_db.h"
 #include "ui/plot_window.h"
@@ -64,11 +65,14 @@ class FrmPlot : public PlotWindow {
     QPoint View_position(double pressure, double path) const;
     const std::vector<SweepRow>& Rows() const { return rows_; }
     const std::array<RegimeBoundary, 3>& Boundaries() const { return boundaries_; }
-    // The picture as the export writes it: SVG when `svg`, else PNG (the chart's own pixels).
-    QByteArray Picture_bytes(bool svg) const;
-    // Writes the picture whole to `path` (SVG when it ends in ".svg"): the failure's text, or
-    // nullopt. Without an SVG writer a name ending in ".svg" is refused with kNoSvg.
-    std::optional<QString> Save_picture(const QString& path) const;
+    // The picture as the export writes it, at `size` or else at the chart's own size (a PNG
+    // then holds the chart's own pixels, at the screen's scale factor).
+    QByteArray Picture_bytes(PictureFormat format,
+                             const std::optional<PictureSize>& size = std::nullopt) const;
+    // Writes the picture whole to `path` in the format its suffix names: the failure's text,
+    // or nullopt. Without an SVG writer a name ending in ".svg" is refused with kNoSvg.
+    std::optional<QString> Save_picture(
+        const QString& path, const std::optional<PictureSize>& size = std::nullopt) const;
     // The picture types the Save dialog offers: PNG, and SVG where the build can write it.
     static QStringList Picture_filters();
     static constexpr const char* kNoSvg =
@@ -114,6 +118,8 @@ class FrmPlot : public PlotWindow {
     Calculation calculated_;
     std::vector<SweepRow> rows_;     // the drawn points, in sweep order
     std::vector<double> pressures_;  // their pressures as numbers
+    // The pressure above which the dilute-gas model does not hold, where the chart shades it.
+    std::optional<double> dilute_limit_;
     std::array<RegimeBoundary, 3> boundaries_{};
     QChart* chart_ = nullptr;
     QLineSeries* path_series_ = nullptr;  // the mean free path, which every position is read by

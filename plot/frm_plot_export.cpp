@@ -1,21 +1,10 @@
 // Saving the plot: the picture as PNG or SVG, the data as the CSV of velmora-calc --sweep,
-// each through the Save dialog and written whole or not at all. A build without Qt Svg (the
-// Windows one) saves PNG only and says so for a name ending in ".svg".
-#include <QBuffer>
-#include <QChartView>
-#include <QGraphicsEllipseItem>
-#include <QPainter>
-#include <QPixmap>
-#include <QScopeGuard>
-#ifdef VELMORA_PLOT_SVG
-#include <QSvgGenerator>
-#endif
+// each through the Save dialog and written whole or not at all. The Windows build, which has
+// no Qt Svg, offers PNG alone.
 
 #include "engine/messages.h"
 #include "files/file_replace.h"
 #include "plot/frm_plot.h"
-#include "plot/plot_chart.h"
-#include "plot/svg_text.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -43,10 +32,10 @@ void Write(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 QStringList FrmPlot::Picture_filters() {
-#ifdef VELMORA_PLOT_SVG
-    return {U("PNG画像(*.png)"), U("SVG画像(*.svg)")};
-#else
+#ifdef _WIN32
     return {U("PNG画像(*.png)")};
+#else
+    return {U("PNG画像(*.png)"), U("SVG画像(*.svg)")};
 #endif
 }
 
@@ -55,51 +44,6 @@ QByteArray FrmPlot::Csv_bytes() const {
     std::string csv = Sweep_csv_header(request_, rows_.front().calculation) + '\n';
     for (const SweepRow& row : rows_) csv += Sweep_csv_row(request_, row) + '\n';
     return QByteArray::fromStdString(csv);
-}
-
-QByteArray FrmPlot::Picture_bytes(bool svg) const {
-    // The chart alone, without the view's frame that shows the keyboard focus or the ring of
-    // the keyboard cursor: both belong to the window, not to the picture.
-    QWidget* chart_area = Chart_view->viewport();
-    drawing_->Keep_lines(false);
-    const bool ring_shown = cursor_mark_ != nullptr && cursor_mark_->isVisible();
-    if (ring_shown) cursor_mark_->hide();
-    const auto keep_again = qScopeGuard([this, ring_shown] {
-        drawing_->Keep_lines(true);
-        if (ring_shown) cursor_mark_->show();
-    });
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-#ifdef VELMORA_PLOT_SVG
-    if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(chart_area->size());
-        generator.setViewBox(QRect(QPoint(0, 0), chart_area->size()));
-        generator.setTitle(Title_text());
-        generator.setResolution(Chart_view->logicalDpiX());
-        QPainter painter(&generator);
-        chart_area->render(&painter);
-        painter.end();
-        buffer.close();
-        return Tidy_svg(bytes);
-    }
-#else
-    if (svg) return {};
-#endif
-    chart_area->grab().save(&buffer, "PNG");
-    return bytes;
-}
-
-std::optional<QString> FrmPlot::Save_picture(const QString& path) const {
-    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-#ifndef VELMORA_PLOT_SVG
-    if (svg) return U(kNoSvg);
-#endif
-    const QByteArray bytes = Picture_bytes(svg);
-    if (bytes.isEmpty()) return U("画像を作成できませんでした。");
-    return Replace_file(path, bytes);
 }
 
 void FrmPlot::Cmd_save_picture_Click() {

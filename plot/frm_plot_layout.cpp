@@ -173,9 +173,11 @@ QString FrmPlot::Title_text() const {
     auto typed = [this](int box) {
         return QString::fromStdString(request_.input.text[box]).trimmed();
     };
+    // The plot draws nothing of gas B (the diffusion coefficient is no curve of it), so the
+    // title does not name it; the calculated pressure is the red point's.
     const QString gap = U("　");
     QString text = U(caption::kGasA) + name(request_.gas_a);
-    if (request_.diffusion_on) text += gap + U(caption::kGasB) + name(request_.gas_b);
+    text += gap + U(caption::kPressure) + typed(kBoxPressure) + QLatin1Char(' ') + Unit_text();
     const int t = request_.Unit_tmp;
     const QString t_unit =
         t >= 0 && t < static_cast<int>(Tmp_unit_label.size()) ? U(Tmp_unit_label[t]) : QString();

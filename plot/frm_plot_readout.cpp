@@ -12,6 +12,7 @@
 #include "engine/exact_math.h"
 #include "engine/number_text.h"
 #include "plot/frm_plot.h"
+#include "plot/plot_chart.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -69,9 +70,15 @@ void FrmPlot::Read_row(int index) {
                    Unit_text() + U("　平均自由行程 ") + Shown(r.Rslt_path) +
                    U(" m　平均自由時間 ") + Shown(r.Rslt_mft) + U(" s　衝突周波数 ") +
                    Shown(r.Rslt_colfrq) + U(" 1/s");
+    // Past the dilute-gas model's edge (the band shaded for it) the regime is no flow of a
+    // dilute gas: the read-out names the edge in its place.
+    const bool outside = dilute_limit_ && pressures_[static_cast<size_t>(index)] > *dilute_limit_;
+    const QString edge = U(kOutsideDiluteModel);
     if (request_.knudsen_on && row.calculation.output.regime) {
         text += U("　クヌーセン数 ") + Shown(r.Rslt_kn) + U(" (") +
-                U(Regime_word(*row.calculation.output.regime)) + U(")");
+                (outside ? edge : U(Regime_word(*row.calculation.output.regime))) + U(")");
+    } else if (outside) {
+        text += U("　(") + edge + U(")");
     }
     Set_readout(text);
     Place_marks();

@@ -29,9 +29,10 @@ void FrmPlot::Draw() {
     c.knudsen = request_.knudsen_on;
     c.length = calculated_.cndt.Cndt_lng;
     c.boundaries = boundaries_;
-    c.dilute_limit =
+    dilute_limit_ =
         Dilute_limit_pressure(table_.records[static_cast<size_t>(request_.gas_a)], calculated_.cndt,
                               calculated_.output.result.Rslt_path, request_.Unit_prs);
+    c.dilute_limit = dilute_limit_;
     for (int i = 0; i < 2; ++i) c.curves[i] = Chk_curve[i]->isChecked();
     c.calculated = QPointF(Parse_float(request_.input.text[kBoxPressure]).value,
                            calculated_.output.result.Rslt_path);

@@ -58,14 +58,13 @@ QLogValueAxis* Log_axis(const QString& title, const QFont& font) {
     return axis;
 }
 
-// A label at each decade, or at every second one when the decades are too many for the labels
-// of a horizontal axis to stand apart.
-void Set_range(QLogValueAxis* axis, double lo, double hi, bool horizontal = false) {
-    const bool wide = horizontal && hi / lo > 1e8;
+// A label at each decade, or at every second one (the decade between them a minor tick) when
+// the labels of every decade would not stand apart.
+void Set_range(QLogValueAxis* axis, double lo, double hi, bool every_decade = true) {
     // Each setting lays the axis and its grid out anew, even to the same value: only a change
     // is set.
-    const double base = wide ? 100.0 : 10.0;
-    const int minor = wide ? 1 : -1;  // the decade between labels, or the nine of one
+    const double base = every_decade ? 10.0 : 100.0;
+    const int minor = every_decade ? -1 : 1;  // the nine of a decade, or the decade between
     if (axis->base() != base) axis->setBase(base);
     if (axis->minorTickCount() != minor) axis->setMinorTickCount(minor);
     const double from = lo * (1 - kEdge), to = hi * (1 + kEdge);
@@ -163,7 +162,7 @@ PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(fo
     for (int b = 0; b < 4; ++b) {
         bands_[b] = Make_band(U(Regime_word(static_cast<FlowRegime>(b))), Band_colour(b));
     }
-    bands_[4] = Make_band(U("希薄気体モデルの適用外"), Band_colour(4));
+    bands_[4] = Make_band(U(kOutsideDiluteModel), Band_colour(4));
     bands_[4].area->setName(bands_[4].label->text());
     for (Band& band : bands_) attach(band.area, y_);
     for (int i = 0; i < 3; ++i) {
@@ -254,7 +253,9 @@ void PlotChart::Show(const PlotContent& c) {
     const auto [lo_it, hi_it] = std::minmax_element(c.pressure.begin(), c.pressure.end());
     const double lo = *lo_it, hi = *hi_it == *lo_it ? *lo_it * 10.0 : *hi_it;
     x_->setTitleText(U("圧力 (") + c.unit + U(")"));
-    Set_range(x_, lo, hi, true);
+    x_lo_ = lo;
+    x_hi_ = hi;
+    Set_range(x_, lo, hi, Every_decade_fits());
     const auto [y_lo, y_hi] = Decades(c.result[0]);
     Set_range(y_, y_lo, y_hi);
     y_high_ = y_hi;
@@ -329,21 +330,38 @@ void PlotChart::Show(const PlotContent& c) {
     Replace_if_changed(calculated_, {c.calculated});
     title_->setText(c.title);
 
-    // Bands and marks keep their words out of the legend, which names the curves and the
-    // model's edge.
+    // The legend names only what is drawn: the curves, the model's edge when it is shaded, the
+    // calculated condition when it lies on the range. Bands and marks keep their words to the
+    // strip; the Knudsen number is read off the mean free path's own curve on its axis, which
+    // names it.
+    const bool calculated_on = c.calculated.x() >= lo && c.calculated.x() <= hi;
     for (QLegendMarker* m : chart_->legend()->markers()) {
         const QAbstractSeries* s = m->series();
         const bool band = s->type() == QAbstractSeries::SeriesTypeArea && s != bands_[4].area;
         const bool mark = s->type() == QAbstractSeries::SeriesTypeLine && s->name().isEmpty();
-        m->setVisible(s->isVisible() && !band && !mark);
+        const bool drawn = s == kn_ ? false : s == calculated_ ? calculated_on : s->isVisible();
+        m->setVisible(drawn && !band && !mark);
         if (s == bands_[4].area && m->brush() != QBrush(Over(edge_colour)))
             m->setBrush(Over(edge_colour));
     }
     Place();
 }
 
+bool PlotChart::Every_decade_fits() const {
+    // Before the first layout the plot area is empty: the chart's width less the room the
+    // vertical axes take is near enough.
+    const double area = chart_->plotArea().width();
+    const double width = area > 0 ? area : chart_->size().width() - 200.0;
+    const double decades = exact::Log(x_hi_ / x_lo_) / exact::Log(10.0);
+    const double label = QFontMetricsF(font_).horizontalAdvance(QStringLiteral("1E+00")) + 10.0;
+    return !(decades > 0) || width / decades >= label;
+}
+
 void PlotChart::Place() {
-    Keep_lines(true);
+    // A narrower plot area may hold the labels of every other decade only (and a wider one
+    // every decade again): the axis laid out anew comes back here once more, to the same end.
+    if (x_hi_ > x_lo_) Set_range(x_, x_lo_, x_hi_, Every_decade_fits());
+    Keep_lines(keep_lines_);  // a new layout makes new lines
     const QRectF area = chart_->plotArea();
     QLinearGradient bands(area.left(), 0, area.right(), 0);
     bands.setColorAt(0, Qt::white);
@@ -385,6 +403,7 @@ void PlotChart::Place() {
 }
 
 void PlotChart::Keep_lines(bool keep) {
+    keep_lines_ = keep;
     if (chart_->scene() == nullptr) return;
     const auto mode = keep ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
     for (QGraphicsItem* item : chart_->scene()->items()) {

@@ -25,6 +25,10 @@ class QScatterSeries;
 
 namespace velmora {
 
+// The name of the pressures where the dilute-gas model does not hold: the band's label, its
+// legend entry and the read-out's word there.
+inline constexpr const char* kOutsideDiluteModel = "希薄気体モデルの適用外";
+
 // What one drawing shows.
 struct PlotContent {
     QString title;                              // the conditions
@@ -72,6 +76,8 @@ class PlotChart {
     };
     Band Make_band(const QString& word, const QColor& colour);
     void Set_band(Band& band, double from, double to, double y_low, double y_high);
+    // Whether the plot area's width holds a label at every decade of the pressure axis.
+    bool Every_decade_fits() const;
 
     QChart* chart_;
     QFont font_;
@@ -88,6 +94,8 @@ class PlotChart {
     QScatterSeries* calculated_ = nullptr;
     QGraphicsSimpleTextItem* title_ = nullptr;
     double y_high_ = 1.0;
+    double x_lo_ = 0.0, x_hi_ = 0.0;  // the pressures drawn
+    bool keep_lines_ = true;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.
     std::vector<std::pair<double, QColor>> stops_;

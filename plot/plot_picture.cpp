@@ -35,6 +35,23 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
                                          velmora::MsgIcon) {
         if (error.empty()) error = (title + QStringLiteral(": ") + text).toStdString();
     };
+    if (!velmora::Picture_format(picture.path)) {
+#ifdef _WIN32
+        if (QString::fromStdString(picture.path).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            error = std::string(velmora::msg::kTitleError) + ": " + velmora::FrmPlot::kNoSvg;
+            return 1;
+        }
+#endif
+        error = std::string(velmora::msg::kTitleError) + ": " + picture.path +
+                ": a picture is written as .png, .svg or .pdf";
+        return 1;
+    }
+    if (picture.size) {
+        if (const auto refused = velmora::Check_picture_size(*picture.size)) {
+            error = std::string(velmora::msg::kTitleError) + ": " + *refused;
+            return 1;
+        }
+    }
     auto* plot = new velmora::FrmPlot(*picture.table, nullptr);
     std::unique_ptr<velmora::FrmPlot> owner(plot);
     plot->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -47,7 +64,7 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
     }
     plot->show();
     QApplication::processEvents();
-    if (const auto failure = plot->Save_picture(U(picture.path))) {
+    if (const auto failure = plot->Save_picture(U(picture.path), picture.size)) {
         error = std::string(velmora::msg::kTitleError) + ": " + failure->toStdString();
         return 1;
     }

@@ -126,6 +126,7 @@ class FrmMain : public QMainWindow, public WindowPosition {
     void Set_save_enabled(bool on);
     // Calculation (frm_main_calc.cpp): the window's texts, items and gases as a request.
     CalcRequest Calc_request() const;
+    void Mark_dilute_limit(const CalcRequest& request, const Calculation& done);
     // The plot (frm_main_plot.cpp): the request of the last successful calculation, which an
     // open plot follows.
     void Follow_plot(const CalcRequest& request);

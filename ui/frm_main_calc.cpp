@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <exception>
 
+#include "engine/boundaries.h"
 #include "engine/calculate.h"
 #include "engine/display_format.h"
+#include "ui/dilute_mark.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 
@@ -36,6 +38,21 @@ CalcRequest FrmMain::Calc_request() const {
     request.gas_a = state_.Gas_a;
     request.gas_b = state_.Gas_b;
     return request;
+}
+
+// The mean free path and what follows from it (mean free time, collision frequency, Knudsen
+// number, regime) are marked when the path is shorter than the dilute-gas limit; the speed,
+// viscosity and diffusion come from the model alone.
+void FrmMain::Mark_dilute_limit(const CalcRequest& request, const Calculation& done) {
+    const auto limit = Dilute_limit(state_.gas.records[static_cast<size_t>(request.gas_a)],
+                                    done.cndt, done.output.result.Rslt_path);
+    if (!limit || !limit->Outside()) return;
+    const QString why = QString::fromStdString(Dilute_limit_text(*limit));
+    for (int i : {kPath, kMft, kColfrq}) forms::Mark_dilute(Txt_rslt[i], why);
+    if (request.knudsen_on) {
+        forms::Mark_dilute(Txt_rslt[kKn], why);
+        forms::Mark_dilute(Lbl_regime, why);
+    }
 }
 
 void FrmMain::Cmd_calc_Click() {
@@ -83,6 +100,7 @@ void FrmMain::Cmd_calc_Click() {
         forms::Set_caption(Chk_rslt[kDif], QString::fromUtf8(done.diffusion_caption));
         Txt_rslt[kDif]->setText(Shown(rslt_.Rslt_dif));
     }
+    Mark_dilute_limit(request, done);
     // There is now a report to save, and a calculation to plot.
     Set_save_enabled(true);
     Follow_plot(request);

@@ -13,6 +13,7 @@
 #include "engine/display_format.h"
 #include "engine/messages.h"
 #include "engine/models.h"
+#include "ui/dilute_mark.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "velmora_version.h"
@@ -20,7 +21,11 @@
 namespace velmora {
 
 void FrmMain::Clear_rslt() {
-    for (QLineEdit* box : Txt_rslt) box->clear();
+    for (QLineEdit* box : Txt_rslt) {
+        box->clear();
+        forms::Unmark_dilute(box);
+    }
+    forms::Unmark_dilute(Lbl_regime);
     forms::Set_caption(Chk_rslt[kDif], QString::fromUtf8(caption::kResult[kDif]));
     forms::Set_caption(Lbl_regime, QString::fromUtf8(Regime_caption(std::nullopt)));
     Set_save_enabled(false);

@@ -299,3 +299,39 @@ TEST(CliArgs, BoundariesNeedTheLengthAndStandAlone) {
               "--boundaries goes with neither --sweep nor --report");
     EXPECT_EQ(Parse_args({"--knudsen", "0.01", "--boundaries", "1", "300"}).error, "");
 }
+
+// Outside the dilute-gas limit the results are still printed as computed, with one warning line
+// on standard error; inside it, nothing on standard error.
+TEST_F(Cli, ADenseGasGetsOneWarningLineAndTheSameOutput) {
+    const struct {
+        std::vector<std::string> args;
+        bool warned;
+    } cases[] = {
+        {{"--unit-pressure", "atm", "--knudsen", "1e-9", "1000", "300"}, true},
+        {{"--unit-pressure", "atm", "--knudsen", "1e-9", "--report", "1000", "300"}, true},
+        {{"--unit-pressure", "atm", "--knudsen", "1e-9", "--boundaries", "1000", "300"}, true},
+        {{"--unit-temperature", "C", "1", "-273.1499"}, true},
+        {{"--gas", "He", "--unit-pressure", "atm", "3000", "300"}, true},
+        {{"--unit-pressure", "Torr", "--knudsen", "0.01", "1", "300"}, false},
+        {{"--gas", "He", "--unit-pressure", "atm", "10", "300"}, false},
+    };
+    const std::string kWarning = "velmora-calc: 警告: 希薄気体モデルの適用外: 平均自由行程 ";
+    for (const auto& c : cases) {
+        const std::string& t = c.args[c.args.size() - 1];
+        ASSERT_EQ(Call(c.args), 0) << t;
+        const std::string out = out_.str(), err = err_.str();
+        if (c.warned) {
+            EXPECT_EQ(err.compare(0, kWarning.size(), kWarning), 0) << err;
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+        } else {
+            EXPECT_EQ(err, "") << t;
+        }
+        EXPECT_EQ(out.find("警告"), std::string::npos) << t;
+        EXPECT_FALSE(out.empty());
+    }
+    ASSERT_EQ(Call(cases[0].args), 0);
+    EXPECT_EQ(
+        out_.str(),
+        "平均自由行程(m): 6.5519E-11\n平均自由時間(s): 1.3756E-13\n平均分子速度(m/s): 4.7629E+02\n"
+        "衝突周波数(1/s): 7.2695E+12\nクヌーセン数(-): 6.5519E-02\n流れの領域 - 滑り流\n");
+}

@@ -270,3 +270,52 @@ TEST(BoundaryPressures, AKnudsenNumberOnABoundGivesThePressureItself) {
         }
     }
 }
+
+// The window's mark and velmora-calc's warning follow the same rule as the plot's band: a
+// condition is outside exactly when its pressure lies above the band's edge, and the reason
+// names the path and the ten diameters as the display shows them.
+TEST(DiluteLimit, IsOutsideExactlyAboveTheBandsEdge) {
+    GasTable t = One_gas(28.0134, 3.667f, 99.8f);
+    GasRecord& hs = t.records[t.Gas_count++];
+    hs.Gas_name = "hs";
+    hs.Mol_wt = MolarMass::Of_number(4.0026);
+    hs.Hs_dia = 2.18f;  // Å
+    const struct {
+        std::int16_t gas;
+        float pressure;  // atm
+        bool outside;
+    } cases[] = {
+        {0, 1.0f / 760.0f, false}, {0, 1.0f, false},  {0, 10.0f, false},
+        {0, 100.0f, true},         {1, 10.0f, false}, {1, 3000.0f, true},
+    };
+    for (const auto& c : cases) {
+        const CalcCondition at = Condition(c.pressure, 2, 300.0f, 0.01f);
+        const auto r = Calc_rslt(t, c.gas, c.gas, at, false, false);
+        ASSERT_TRUE(r.ok());
+        const float path = r.value().result.Rslt_path;
+        const auto limit = Dilute_limit(t.records[c.gas], at, path);
+        ASSERT_TRUE(limit.has_value());
+        EXPECT_EQ(limit->Outside(), c.outside) << c.gas << " " << c.pressure;
+        const auto edge = Dilute_limit_pressure(t.records[c.gas], at, path, 2);
+        ASSERT_TRUE(edge.has_value());
+        EXPECT_EQ(c.pressure > *edge, c.outside) << c.gas << " " << c.pressure;
+        // Just either side of the edge.
+        for (const double f : {0.999, 1.001}) {
+            const CalcCondition near = Condition(static_cast<float>(*edge * f), 2, 300.0f, 0.01f);
+            const auto there = Calc_rslt(t, c.gas, c.gas, near, false, false);
+            ASSERT_TRUE(there.ok());
+            EXPECT_EQ(
+                Dilute_limit(t.records[c.gas], near, there.value().result.Rslt_path)->Outside(),
+                f > 1.0)
+                << c.gas << " " << f;
+        }
+    }
+    EXPECT_EQ(Dilute_limit(t.records[1], CalcCondition{1.0f, 300.0f, 0.01f}, 1e-11f)->ten_diameters,
+              10.0 * static_cast<double>(2.18e-10f));
+    EXPECT_EQ(Dilute_limit_text(DiluteLimit{6.6001e-11f, 3.6995e-9}),
+              "希薄気体モデルの適用外: 平均自由行程 6.6001E-11 m が有効分子直径の10倍 3.6995E-09 m "
+              "より短く、分子が衝突の合間に自由に飛ぶという前提が成り立ちません（値はモデルの計算値"
+              "です）");
+    EXPECT_FALSE(Dilute_limit(One_gas(28.0134, 0.0f, 0.0f).records[0],
+                              CalcCondition{1.0f, 300.0f, 0.01f}, 1e-11f));
+}

@@ -98,7 +98,15 @@ TEST(GoldenCli, EveryCalculationPrintsTheReferenceTexts) {
                                            QDateTime::currentDateTime(), out, err);
         if (c.ok) {
             EXPECT_EQ(code, 0);
-            EXPECT_EQ(err.str(), "");
+            // Nothing, or the one warning of a path shorter than ten diameters, naming the
+            // path as the result line shows it.
+            const std::string warning =
+                "velmora-calc: 警告: 希薄気体モデルの適用外: 平均自由行程 " + c.shown[0] +
+                " m が有効分子直径の10倍 ";
+            if (!err.str().empty()) {
+                EXPECT_EQ(err.str().compare(0, warning.size(), warning), 0) << err.str();
+                EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
+            }
             EXPECT_EQ(out.str(), Expected_out(c));
         } else {
             EXPECT_EQ(code, 1);

@@ -4,6 +4,8 @@
 // looking at. Usage: ui_shots [folder]; the default is docs/shots of the source tree.
 // ui_shots --calculated FILE saves only the window over the shipped database after a
 // calculation with every item on, at the scale factor in force (QT_SCALE_FACTOR).
+// ui_shots --dilute FILE saves the window after a calculation outside the dilute-gas limit
+// (N2 at 1000 atm, 300 K, L = 1 nm), the mean free path's tool tip drawn in beside it.
 // ui_shots --plot FILE saves the plot window of that calculation (Ctrl+G), with the mean free
 // time switched on as a further curve.
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -97,7 +100,45 @@ void Calculate(FrmMain& w, const QTemporaryDir&) {
     QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
 }
 
-// The plot's export (PNG or SVG by the suffix) after the calculation of the pictures, as the
+const char* const kDiluteItems =
+    "[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nCalcDiffusion=0\r\nUnitPressure=2\r\n"
+    "DefaultGas=1\r\n";
+
+void Calculate_dilute(FrmMain& w, const QTemporaryDir&) {
+    QTest::keyClicks(Txt_cndt(w, kBoxPressure), "1000");
+    QTest::keyClicks(Txt_cndt(w, kBoxTemperature), "300");
+    QTest::keyClicks(Txt_cndt(w, kBoxLength), "1e-9");
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+}
+
+// The window with the mean free path's tool tip as the pointer over the box would show it.
+QPixmap With_tool_tip(FrmMain& w) {
+    QWidget* box = Txt_rslt(w, kPath);
+    const QPoint at = box->mapTo(&w, QPoint(box->width() / 2, box->height()));
+    QToolTip::showText(box->mapToGlobal(QPoint(box->width() / 2, box->height())), box->toolTip(),
+                       box);
+    QApplication::processEvents();
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+    }
+    const QPixmap window = w.grab();
+    if (tip == nullptr) return window;
+    const QPixmap label = tip->grab();
+    const qreal dpr = window.devicePixelRatio();
+    QPixmap whole(QSize(std::max(window.width(), static_cast<int>((at.x() + 8) * dpr) +
+                                                     static_cast<int>(label.width())),
+                        std::max(window.height(), static_cast<int>((at.y() + 4) * dpr) +
+                                                      static_cast<int>(label.height()))));
+    whole.setDevicePixelRatio(dpr);
+    whole.fill(Qt::white);
+    QPainter p(&whole);
+    p.drawPixmap(0, 0, window);
+    p.drawPixmap(QPointF(at.x() + 8, at.y() + 4), label);
+    return whole;
+}
+
+// The plot's export (PNG, SVG or PDF by the suffix) after the calculation of the pictures, as the
 // window's save writes it.
 int Export(const char* file) {
     QFile shipped(QStringLiteral(VELMORA_DB));
@@ -111,7 +152,8 @@ int Export(const char* file) {
             auto* p = qobject_cast<velmora::FrmPlot*>(w.Plot());
             if (p == nullptr) return;
             (void)QTest::qWaitForWindowExposed(p);
-            Write(path, p->Picture_bytes(path.endsWith(QLatin1String(".svg"))));
+            const auto format = velmora::Picture_format(path.toStdString());
+            if (format) Write(path, p->Picture_bytes(*format));
         },
         [](FrmMain&) { return QPixmap(); });
     return 0;
@@ -137,6 +179,13 @@ int main(int argc, char** argv) {
     const bool smallest = argc == 3 && std::strcmp(argv[1], "--plot-smallest") == 0;
     const bool plot = (argc == 3 && std::strcmp(argv[1], "--plot") == 0) || smallest;
     if (argc == 3 && std::strcmp(argv[1], "--export") == 0) return Export(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--dilute") == 0) {
+        QFile shipped(QStringLiteral(VELMORA_DB));
+        if (!shipped.open(QIODevice::ReadOnly)) return 1;
+        Save_shot(QString::fromLocal8Bit(argv[2]), kDiluteItems, shipped.readAll(),
+                  Calculate_dilute, With_tool_tip);
+        return 0;
+    }
     if (argc == 3 && (plot || std::strcmp(argv[1], "--calculated") == 0)) {
         // The window as a user first sees it: the shipped database.
         QFile shipped(QStringLiteral(VELMORA_DB));

@@ -10,6 +10,7 @@
 
 #include "engine/messages.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/dilute_mark.h"
 
 namespace velmora::test {
 namespace {
@@ -255,6 +256,59 @@ TEST_F(Calculate, MenuShortcutAndToolbarRunTheSameCommand) {
     Menu_item(w, "mcalc_execution")->trigger();
     EXPECT_EQ(Txt_rslt(w, kPath)->text(), "4.9794E-05");
     EXPECT_TRUE(No_messages());
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+bool Marked(const QWidget* w) {
+    const QPalette::ColorRole role =
+        qobject_cast<const QLabel*>(w) ? QPalette::WindowText : QPalette::Text;
+    const bool coloured = w->palette().color(QPalette::Active, role) == forms::kWarningText;
+    const bool told = w->toolTip().startsWith(QString::fromUtf8("希薄気体モデルの適用外: ")) &&
+                      w->accessibleDescription() == w->toolTip();
+    EXPECT_EQ(coloured, told) << qPrintable(w->objectName());
+    return coloured && told;
+}
+
+// A mean free path shorter than ten diameters marks the path and what follows from it, the
+// Knudsen number and the regime among them; the texts are the model's as always. The next
+// calculation, inside the limit, takes every mark away.
+TEST_F(Calculate, ADenseGasMarksThePathAndWhatFollowsFromIt) {
+    Write_db();
+    Write_ini("[QTR]\r\nCalcKnudsenNumber=1\r\nCalcViscosity=1\r\nUnitPressure=2\r\n");
+    FrmMain& w = Start();
+    const struct {
+        const char* pressure;
+        bool knudsen;
+        bool outside;
+    } cases[] = {{"1000", true, true}, {"1", true, false}, {"1000", false, true}};
+    for (const auto& c : cases) {
+        if (Chk_rslt(w, kKn)->isChecked() != c.knudsen)
+            QTest::mouseClick(Chk_rslt(w, kKn), Qt::LeftButton);
+        Txt_cndt(w, kBoxPressure)->setText(c.pressure);
+        Txt_cndt(w, kBoxTemperature)->setText("300");
+        if (c.knudsen) Txt_cndt(w, kBoxLength)->setText("1e-9");
+        QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+        ASSERT_TRUE(No_messages());
+        ASSERT_FALSE(Txt_rslt(w, kPath)->text().isEmpty());
+        for (int i : {kPath, kMft, kColfrq}) EXPECT_EQ(Marked(Txt_rslt(w, i)), c.outside) << i;
+        for (int i : {kMspd, kVis}) EXPECT_FALSE(Marked(Txt_rslt(w, i))) << i;
+        EXPECT_EQ(Marked(Txt_rslt(w, kKn)), c.outside && c.knudsen);
+        EXPECT_EQ(Marked(Lbl(w, "Lbl_regime")), c.outside && c.knudsen);
+    }
+    EXPECT_EQ(Txt_rslt(w, kPath)->toolTip(),
+              QString::fromUtf8("希薄気体モデルの適用外: 平均自由行程 ") +
+                  Txt_rslt(w, kPath)->text() +
+                  QString::fromUtf8(" m が有効分子直径の10倍 3.7130E-09 m より短く、分子が衝突の"
+                                    "合間に自由に飛ぶという前提が成り立ちません（値はモデルの計算値"
+                                    "です）"));
+    // Clearing takes the marks with the results.
+    QTest::mouseClick(Cmd_clear(w), Qt::LeftButton);
+    for (int i : {kPath, kMft, kColfrq}) EXPECT_FALSE(Marked(Txt_rslt(w, i))) << i;
 }
 
 }  // namespace

@@ -263,7 +263,7 @@ TEST_F(Plot, SavesThePictureAsPngOrSvg) {
     QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
     EXPECT_TRUE(Read_file("plot.png").startsWith("\x89PNG\r\n\x1a\n"));
     EXPECT_EQ(save_requests_.back().initial_path, "");
-#ifdef VELMORA_PLOT_SVG
+#ifndef _WIN32
     EXPECT_EQ(save_requests_.back().filters, QStringList({QString::fromUtf8("PNG画像(*.png)"),
                                                           QString::fromUtf8("SVG画像(*.svg)")}));
     save_answer_ = Path("plot.svg");

@@ -1,7 +1,6 @@
 // The plot's picture as a report takes it: the title line of the conditions, the band labels
 // where they fit, the dilute-gas model's edge, a white PNG, an SVG whose every line of text is
-// one element (where the build writes SVG; elsewhere a name ending in ".svg" is refused), and
-// velmora-calc --plot writing the very bytes the window's export writes.
+// one element, and velmora-calc --plot writing the very bytes the window's export writes.
 #include <QAbstractSeries>
 #include <QAreaSeries>
 #include <QChart>
@@ -14,6 +13,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QProcess>
 #include <QTest>
 #include <QToolTip>
@@ -32,7 +32,7 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-#ifdef VELMORA_PLOT_SVG
+#ifndef _WIN32
 // Each <text> element's whole content, in document order.
 QStringList Texts(const QByteArray& svg) {
     QStringList texts;
@@ -78,20 +78,77 @@ TEST_F(PlotPicture, TheTitleLineNamesTheGasesAndTheConditions) {
         const char* ini;
         const char* title;
     } cases[] = {
-        {"[QTR]\r\nUnitPressure=1\r\n", "気体A：N2　温度：300 K"},
-        {kKnudsenTorr, "気体A：N2　温度：300 K　代表寸法：0.01 m"},
+        {"[QTR]\r\nUnitPressure=1\r\n", "気体A：N2　圧力：1 Torr　温度：300 K"},
+        {kKnudsenTorr, "気体A：N2　圧力：1 Torr　温度：300 K　代表寸法：0.01 m"},
+        // Nothing drawn is of gas B: the diffusion item on leaves it out.
         {"[QTR]\r\nCalcKnudsenNumber=1\r\nCalcDiffusion=1\r\nUnitTemperature=1\r\n",
-         "気体A：N2　気体B：N2　温度：300 ℃　代表寸法：0.01 m"},
+         "気体A：N2　圧力：1 Pa　温度：300 ℃　代表寸法：0.01 m"},
     };
     for (const auto& c : cases) {
         FrmPlot* p = Open(c.ini);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->Title_text(), U(c.title));
         EXPECT_EQ(p->Drawing().Title()->text(), U(c.title));
-#ifdef VELMORA_PLOT_SVG
-        EXPECT_TRUE(Texts(p->Picture_bytes(true)).contains(U(c.title))) << c.ini;
+#ifndef _WIN32
+        EXPECT_TRUE(Texts(p->Picture_bytes(PictureFormat::Svg)).contains(U(c.title))) << c.ini;
 #endif
     }
+}
+
+// The legend names what is drawn and nothing else: no entry for the Knudsen number, read off
+// the mean free path's own curve on its axis; the model's edge only when shaded; the
+// calculated condition only on the range; a further curve once switched on.
+TEST_F(PlotPicture, TheLegendNamesOnlyWhatIsDrawn) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    auto named = [p] {
+        QStringList names;
+        for (QLegendMarker* m : p->Chart_view->chart()->legend()->markers()) {
+            if (m->isVisible()) names << m->label();
+        }
+        return names;
+    };
+    const struct {
+        const char* from;
+        const char* to;
+        bool mean_free_time;
+        QStringList names;
+    } cases[] = {
+        {"1e-6", "1e6", false, {U("希薄気体モデルの適用外"), U("平均自由行程"), U("計算条件")}},
+        {"1e-6",
+         "1e6",
+         true,
+         {U("希薄気体モデルの適用外"), U("平均自由行程"), U("平均自由時間"), U("計算条件")}},
+        {"1e-6", "1e-3", false, {U("平均自由行程")}},
+        {"1e3", "1e6", false, {U("希薄気体モデルの適用外"), U("平均自由行程")}},
+    };
+    for (const auto& c : cases) {
+        if (p->Chk_curve[0]->isChecked() != c.mean_free_time) p->Chk_curve[0]->click();
+        Draw(*p, c.from, c.to, "31");
+        EXPECT_EQ(named(), c.names) << c.from << ":" << c.to << " " << c.mean_free_time;
+    }
+}
+
+// Every decade of the pressure axis has its label where the labels stand apart; on a plot
+// too narrow for them, every second decade.
+TEST_F(PlotPicture, EveryDecadeOfThePressureAxisIsLabelledWhereTheLabelsFit) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    QLogValueAxis* x = nullptr;
+    for (QAbstractAxis* a : p->Chart_view->chart()->axes(Qt::Horizontal))
+        x = qobject_cast<QLogValueAxis*>(a);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->base(), 10.0) << "twelve decades over the window's default width";
+    const QSizeF shown = p->Chart_view->chart()->size();
+    p->Chart_view->chart()->resize(360, shown.height());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(x->base(), 100.0) << "twelve decades over "
+                                << p->Chart_view->chart()->plotArea().width();
+    p->Chart_view->chart()->resize(shown);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(x->base(), 10.0);
 }
 
 // Air-like N2 at 1 Torr: the upper decades of the default range lie past ten diameters.
@@ -195,17 +252,17 @@ TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
     FrmPlot* p = Open(kKnudsenTorr);
     ASSERT_NE(p, nullptr);
     QImage png;
-    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
+    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(PictureFormat::Png), "PNG"));
     const qreal ratio = p->Chart_view->devicePixelRatioF();
     EXPECT_EQ(png.size(), p->Chart_view->viewport()->size() * ratio);
     // The chart's own pixels, without the frame that shows the keyboard focus or the ring of
     // the keyboard cursor.
-    const QByteArray unfocused = p->Picture_bytes(false);
+    const QByteArray unfocused = p->Picture_bytes(PictureFormat::Png);
     p->Chart_view->setFocus();
     QTest::keyClick(p->Chart_view, Qt::Key_Right);
     QCoreApplication::processEvents();
-    EXPECT_EQ(p->Picture_bytes(false), unfocused);
-    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(false), "PNG"));
+    EXPECT_EQ(p->Picture_bytes(PictureFormat::Png), unfocused);
+    ASSERT_TRUE(png.loadFromData(p->Picture_bytes(PictureFormat::Png), "PNG"));
     // No grey margin, no rounded card: every pixel of the outermost rows and columns is white.
     for (int x = 0; x < png.width(); ++x) {
         for (int y : {0, png.height() - 1})
@@ -217,7 +274,7 @@ TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
     }
 }
 
-#ifdef VELMORA_PLOT_SVG
+#ifndef _WIN32
 // Every caption, the title, the band labels and the marks' values are each one text element
 // (text a drawing program can edit), in a family list that falls back past the IPA fonts; the
 // default 121 points with every curve on stay a small file.
@@ -227,13 +284,11 @@ TEST_F(PlotPicture, TheSvgKeepsEachLineOfTextWhole) {
     p->Chk_curve[0]->click();
     p->Chk_curve[1]->click();
     QCoreApplication::processEvents();
-    const QByteArray svg = p->Picture_bytes(true);
+    const QByteArray svg = p->Picture_bytes(PictureFormat::Svg);
     const QStringList texts = Texts(svg);
-    QStringList whole = {
-        U("圧力 (Torr)"),         U("平均自由行程 (m)"), U("クヌーセン数"),
-        U("平均自由時間 (s)"),    U("衝突周波数 (1/s)"), U("平均自由行程"),
-        U("クヌーセン数 (右軸)"), U("計算条件"),         U("希薄気体モデルの適用外"),
-        p->Title_text()};
+    QStringList whole = {U("圧力 (Torr)"),      U("平均自由行程 (m)"),       U("クヌーセン数"),
+                         U("平均自由時間 (s)"), U("衝突周波数 (1/s)"),       U("平均自由行程"),
+                         U("計算条件"),         U("希薄気体モデルの適用外"), p->Title_text()};
     for (const QGraphicsSimpleTextItem* label : p->Drawing().Band_labels()) {
         if (label->isVisible()) whole << label->text();
     }
@@ -270,8 +325,7 @@ TEST_F(PlotPicture, AnSvgNameIsRefusedWhereTheBuildHasNoSvg) {
 }
 #endif
 
-// The same conditions and range on the command line write the window's own bytes, PNG and (where
-// the build writes it) SVG.
+// The same conditions and range on the command line write the window's own bytes, PNG and SVG.
 TEST_F(PlotPicture, VelmoraCalcWritesThePictureTheWindowSaves) {
     FrmPlot* p = Open(kKnudsenTorr);
     ASSERT_NE(p, nullptr);
@@ -279,11 +333,11 @@ TEST_F(PlotPicture, VelmoraCalcWritesThePictureTheWindowSaves) {
         const char* file;
         QStringList range;  // none: the default range
     } cases[] = {
-#ifdef VELMORA_PLOT_SVG
+#ifndef _WIN32
         {"default.svg", {}},
 #endif
         {"default.png", {}},
-#ifdef VELMORA_PLOT_SVG
+#ifndef _WIN32
         {"typed.svg", {"--sweep", "1e-3:1e3:61"}},
 #endif
         {"typed.png", {"--sweep", "1e-3:1e3:61"}}};

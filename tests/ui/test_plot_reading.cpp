@@ -2,10 +2,13 @@
 // and to a screen reader, a typed range that stays, and the commands that ask the database.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAreaSeries>
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +66,54 @@ TEST_F(PlotReading, TheReadOutGoesBackToNothingAfterEveryRedraw) {
     EXPECT_EQ(p->Lbl_readout->text(), kNothing);
     EXPECT_EQ(p->Lbl_readout->text().indexOf(QString::fromUtf8("クヌーセン数")), -1);
     EXPECT_TRUE(No_messages());
+}
+
+// Inside the band shaded for the dilute-gas model's edge the read-out names the edge, in place
+// of the regime with the Knudsen item and after the values without it; on the band's other
+// side it reads as before. The two rows that straddle the band's drawn edge decide.
+TEST_F(PlotReading, TheReadOutNamesTheDiluteGasModelsEdgeInsideItsBand) {
+    const QString edge = QString::fromUtf8("希薄気体モデルの適用外");
+    const struct {
+        bool knudsen;
+        const char* inside_ends;   // the read-out's end inside the band
+        const char* outside_ends;  // and just below it
+    } cases[] = {
+        {true, " (希薄気体モデルの適用外)", " (連続流)"},
+        {false, "　(希薄気体モデルの適用外)", " 1/s"},
+    };
+    FrmMain& w = Start_calculated(kKnudsenTorr);
+    FrmPlot* p = Open(w);
+    ASSERT_NE(p, nullptr);
+    for (const auto& c : cases) {
+        if (!c.knudsen) {  // the same conditions with the Knudsen item off
+            QTest::mouseClick(Chk_rslt(w, kKn), Qt::LeftButton);
+            QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);
+        }
+        QAreaSeries* band = nullptr;
+        for (QAbstractSeries* s : p->Chart_view->chart()->series()) {
+            if (s->name() == edge) band = qobject_cast<QAreaSeries*>(s);
+        }
+        ASSERT_NE(band, nullptr);
+        ASSERT_TRUE(band->isVisible());
+        const double from = band->upperSeries()->points().front().x();
+        const auto& rows = p->Rows();
+        size_t first_inside = 0;
+        while (first_inside < rows.size() &&
+               Parse_double(rows[first_inside].pressure_text).value <= from)
+            ++first_inside;
+        ASSERT_GT(first_inside, 0u);
+        ASSERT_LT(first_inside, rows.size());
+        for (const size_t i : {first_inside, rows.size() - 1}) {
+            p->Read_at_pressure(Parse_double(rows[i].pressure_text).value);
+            EXPECT_TRUE(p->Lbl_readout->text().endsWith(QString::fromUtf8(c.inside_ends)))
+                << c.knudsen << " " << i << ": " << p->Lbl_readout->text().toStdString();
+            EXPECT_EQ(p->Lbl_readout->text().count(edge), 1);
+        }
+        p->Read_at_pressure(Parse_double(rows[first_inside - 1].pressure_text).value);
+        EXPECT_TRUE(p->Lbl_readout->text().endsWith(QString::fromUtf8(c.outside_ends)))
+            << c.knudsen << ": " << p->Lbl_readout->text().toStdString();
+        EXPECT_FALSE(p->Lbl_readout->text().contains(edge));
+    }
 }
 
 // Left/Right one point, Page Up/Down a decade (ten points of the default range), Home/End the

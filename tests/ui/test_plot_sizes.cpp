@@ -1,0 +1,182 @@
+// The plot's picture at a chosen size and resolution, and as PDF: the pixels and the
+// resolution a PNG says, a PDF page of vector drawing with its fonts inside, the format a
+// file's name asks for, and the window as it was after a picture at another size.
+#include <QChart>
+#include <QChartView>
+#include <QImage>
+#include <QRegularExpression>
+#include <QtEndian>
+#include <cmath>
+
+#include "engine/plot_picture.h"
+#include "plot/frm_plot.h"
+#include "tests/ui/plot_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+// The pHYs chunk of a PNG read from the bytes themselves: pixels per metre in x and y, and
+// whether the unit is the metre; nullopt when the file has none.
+struct Phys {
+    quint32 x = 0, y = 0;
+    bool metre = false;
+};
+std::optional<Phys> Png_phys(const QByteArray& png) {
+    qsizetype at = 8;  // past the signature
+    while (at + 12 <= png.size()) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type == "pHYs" && length == 9) {
+            const char* d = png.constData() + at + 8;
+            return Phys{qFromBigEndian<quint32>(d), qFromBigEndian<quint32>(d + 4), d[8] == 1};
+        }
+        at += 12 + static_cast<qsizetype>(length);
+    }
+    return std::nullopt;
+}
+
+class PlotSizes : public Plot {
+  protected:
+    FrmPlot* Open_knudsen() { return Plot::Open(Start_calculated(kKnudsenTorr)); }
+};
+
+TEST(PictureFormat, TheSuffixNamesTheFormatInAnyCase) {
+    const struct {
+        const char* path;
+        std::optional<PictureFormat> format;
+    } cases[] = {
+        {"a.png", PictureFormat::Png}, {"dir.x/A.PNG", PictureFormat::Png},
+        {"a.pdf", PictureFormat::Pdf}, {"a.Pdf", PictureFormat::Pdf},
+#ifdef _WIN32
+        {"a.svg", std::nullopt},  // the Windows build has no SVG writer
+#else
+        {"a.svg", PictureFormat::Svg},
+#endif
+        {"a.jpg", std::nullopt},
+        {"a", std::nullopt},           {".png", std::nullopt},
+        {"a.png.bak", std::nullopt},   {"apng", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Picture_format(c.path), c.format) << c.path;
+}
+
+TEST(PictureSize, OnlyASizeThatHoldsTheChartIsTaken) {
+    const struct {
+        PictureSize size;
+        bool taken;
+    } cases[] = {
+        {{1600, 1000, 96}, true},          {{200, 200, 96}, true},
+        {{10000, 10000, 96}, true},        {{199, 600, 96}, false},
+        {{600, 10001, 96}, false},         {{3200, 2000, 192}, true},
+        {{600, 400, 300}, false},          {{1890, 1181, 300}, true},
+        {{800, 600, 20}, false},           {{800, 600, 1300}, false},
+        {{800, 600, std::nan("")}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(!Check_picture_size(c.size).has_value(), c.taken)
+            << c.size.width << "x" << c.size.height << " at " << c.size.dpi;
+    }
+}
+
+// Each picture has the pixels asked for, says its resolution, is white to its edges and
+// shows the curve; at twice the resolution it is the same layout at twice the pixels.
+TEST_F(PlotSizes, APngHasTheChosenPixelsAndSaysItsResolution) {
+    FrmPlot* p = Open_knudsen();
+    ASSERT_NE(p, nullptr);
+    const QColor curve(20, 40, 140);
+    const struct {
+        PictureSize size;
+        quint32 per_metre;  // dpi / 0.0254, rounded
+    } cases[] = {{{800, 500, 96}, 3780}, {{1600, 1000, 192}, 7559}, {{1890, 1181, 300}, 11811}};
+    std::vector<QImage> images;
+    for (const auto& c : cases) {
+        const QByteArray bytes = p->Picture_bytes(PictureFormat::Png, c.size);
+        const auto phys = Png_phys(bytes);
+        ASSERT_TRUE(phys.has_value());
+        EXPECT_TRUE(phys->metre);
+        EXPECT_EQ(phys->x, c.per_metre);
+        EXPECT_EQ(phys->y, c.per_metre);
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(bytes, "PNG"));
+        EXPECT_EQ(image.size(), QSize(c.size.width, c.size.height));
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(Qt::white));
+        int inked = 0;  // pixels of the mean free path's own colour
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) inked += image.pixelColor(x, y) == curve;
+        }
+        EXPECT_GT(inked, 20) << c.size.width;
+        images.push_back(image);
+    }
+    // The 192 dpi picture scaled down to 800x500 is the 96 dpi one, but for the edges of
+    // anti-aliased strokes and glyphs.
+    const QImage half = images[1].scaled(800, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int far = 0;
+    for (int y = 0; y < 500; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const QColor a = half.pixelColor(x, y), b = images[0].pixelColor(x, y);
+            far += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) >
+                   200;
+        }
+    }
+    EXPECT_LT(far, 800 * 500 / 50) << "the layout differs with the resolution";
+}
+
+// The picture of the window's own size says the screen's resolution, 96 dpi at scale factor
+// 1 and 192 at 2 (where its pixels are twice the chart's size).
+TEST_F(PlotSizes, TheWindowsOwnPictureSaysTheScreensResolution) {
+    FrmPlot* p = Open_knudsen();
+    ASSERT_NE(p, nullptr);
+    const QByteArray bytes = p->Picture_bytes(PictureFormat::Png);
+    const auto phys = Png_phys(bytes);
+    ASSERT_TRUE(phys.has_value());
+    const double ratio = p->Chart_view->devicePixelRatioF();
+    EXPECT_EQ(phys->x, static_cast<quint32>(std::lround(96 * ratio / 0.0254)));
+    EXPECT_EQ(phys->y, phys->x);
+}
+
+// A PDF page the picture's size in points, drawn as vectors, with its fonts embedded and the
+// conditions as its title; the window's plot area is as it was after a picture of another size.
+TEST_F(PlotSizes, APdfIsAVectorPageWithItsFontsInside) {
+    FrmPlot* p = Open_knudsen();
+    ASSERT_NE(p, nullptr);
+    const QRectF area = p->Chart_view->chart()->plotArea();
+    const QByteArray pdf = p->Picture_bytes(PictureFormat::Pdf, PictureSize{1200, 800, 96});
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const auto m = box.match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_NEAR(m.captured(1).toDouble(), 900.0, 0.5);  // 1200 px at 96 dpi, in points
+    EXPECT_NEAR(m.captured(2).toDouble(), 600.0, 0.5);
+    EXPECT_TRUE(pdf.contains("/FontFile2")) << "a TrueType font embedded";
+    EXPECT_FALSE(pdf.contains("/Subtype /Image")) << "drawn as vectors, not as pixels";
+    EXPECT_EQ(p->Chart_view->chart()->plotArea(), area);
+    // Without a size, the page is the chart's own.
+    const QByteArray own = p->Picture_bytes(PictureFormat::Pdf);
+    const auto n = box.match(QString::fromLatin1(own));
+    ASSERT_TRUE(n.hasMatch());
+    EXPECT_NEAR(n.captured(1).toDouble(), p->Chart_view->chart()->size().width() * 0.75, 0.5);
+}
+
+// A name of no format, or a size out of bounds, writes nothing.
+TEST_F(PlotSizes, ANameOfNoFormatOrASizeOutOfBoundsWritesNothing) {
+    FrmPlot* p = Open_knudsen();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        const char* name;
+        std::optional<PictureSize> size;
+        bool written;
+    } cases[] = {{"a.jpg", std::nullopt, false},
+                 {"b", std::nullopt, false},
+                 {"c.png", PictureSize{100, 100, 96}, false},
+                 {"d.PDF", PictureSize{640, 400, 96}, true},
+                 {"e.png", PictureSize{640, 400, 96}, true}};
+    for (const auto& c : cases) {
+        const auto failure = p->Save_picture(Path(QString::fromLatin1(c.name)), c.size);
+        EXPECT_EQ(!failure.has_value(), c.written) << c.name;
+        EXPECT_EQ(QFile::exists(Path(QString::fromLatin1(c.name))), c.written) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test
