@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
     const std::string dir = velmora::Program_folder_utf8();
     velmora::cli::CheckedOutput checked(stdout);
     std::ostream out(&checked);
-    const int code =
-        velmora::cli::Run(parsed.options, dir, QDateTime::currentDateTime(), out, err);
+    const int code = velmora::cli::Run(parsed.options, dir, QDateTime::currentDateTime(), out, err);
     out.flush();
     if (!checked.failure().empty()) {
         err << "velmora-calc: " << checked.failure() << '\n';

@@ -10,7 +10,8 @@ namespace velmora::cli {
 std::size_t Whole_utf8(const char* s, std::size_t n) {
     // Back over the continuation bytes at the end to the byte that starts their character.
     std::size_t start = n, continuations = 0;
-    while (start > 0 && continuations < 3 && (static_cast<unsigned char>(s[start - 1]) & 0xC0) == 0x80) {
+    while (start > 0 && continuations < 3 &&
+           (static_cast<unsigned char>(s[start - 1]) & 0xC0) == 0x80) {
         --start;
         ++continuations;
     }

@@ -1,6 +1,6 @@
 // The program's surroundings on Linux: /proc/self/exe, arguments and streams as they come.
-#include <cerrno>
 #include <fcntl.h>
+#include <cerrno>
 
 #include <filesystem>
 #include <system_error>

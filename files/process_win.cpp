@@ -1,11 +1,11 @@
 // The program's surroundings on Windows: the module's wide path, the wide command line (argv
 // holds the ANSI code page's bytes, which cannot carry every name), and standard streams set
 // to binary so that a "\n" stays one byte, as on Linux; a console is written characters.
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <algorithm>
+#include <cerrno>
 
 #include <shellapi.h>
 

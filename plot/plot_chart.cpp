@@ -283,9 +283,7 @@ void PlotChart::Show(const PlotContent& c) {
     // The colours from the lowest pressure up, as fractions of the axis: each band where it
     // lies, the model's edge over whatever lies under it.
     const double x_min = x_->min(), x_span = exact::Log(x_->max() / x_min);
-    auto fraction = [&](double p) {
-        return std::clamp(exact::Log(p / x_min) / x_span, 0.0, 1.0);
-    };
+    auto fraction = [&](double p) { return std::clamp(exact::Log(p / x_min) / x_span, 0.0, 1.0); };
     stops_.clear();
     auto paint = [&](double from, double to, const QColor& colour) {
         if (!(from < to)) return;

@@ -37,7 +37,8 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
     };
     if (!velmora::Picture_format(picture.path)) {
 #ifdef _WIN32
-        if (QString::fromStdString(picture.path).endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        if (QString::fromStdString(picture.path)
+                .endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
             error = std::string(velmora::msg::kTitleError) + ": " + velmora::FrmPlot::kNoSvg;
             return 1;
         }

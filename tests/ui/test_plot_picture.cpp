@@ -376,9 +376,10 @@ TEST_F(PlotPicture, VelmoraCalcWithoutThePictureModuleSaysSo) {
     EXPECT_EQ(calc.exitCode(), 1);
     EXPECT_TRUE(calc.readAllStandardOutput().isEmpty());
     const QString said = QString::fromUtf8(calc.readAllStandardError());
-    EXPECT_TRUE(said.startsWith(U("velmora-calc: エラー: グラフを表示できません。部品 ") +
-                                QDir::toNativeSeparators(Path(QString::fromLatin1(kPlotPictureModule))) +
-                                U(" を読み込めませんでした。 (")))
+    EXPECT_TRUE(
+        said.startsWith(U("velmora-calc: エラー: グラフを表示できません。部品 ") +
+                        QDir::toNativeSeparators(Path(QString::fromLatin1(kPlotPictureModule))) +
+                        U(" を読み込めませんでした。 (")))
         << said.toStdString();
     EXPECT_FALSE(QFile::exists(Path("a.png")));
 }

@@ -52,9 +52,9 @@ TEST(PictureFormat, TheSuffixNamesTheFormatInAnyCase) {
 #else
         {"a.svg", PictureFormat::Svg},
 #endif
-        {"a.jpg", std::nullopt},
-        {"a", std::nullopt},           {".png", std::nullopt},
-        {"a.png.bak", std::nullopt},   {"apng", std::nullopt},
+        {"a.jpg", std::nullopt},       {"a", std::nullopt},
+        {".png", std::nullopt},        {"a.png.bak", std::nullopt},
+        {"apng", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(Picture_format(c.path), c.format) << c.path;
 }

@@ -77,7 +77,8 @@ int Write_ico(const QString& path, const QString& sides, const QString& file) {
     }
     const QStringList list = sides.split(QLatin1Char(','));
     QList<QByteArray> images;
-    for (const QString& side : list) images << Icon_image(Render(renderer, side.toInt()), side.toInt());
+    for (const QString& side : list)
+        images << Icon_image(Render(renderer, side.toInt()), side.toInt());
     QByteArray ico;
     Put16(ico, 0);
     Put16(ico, 1);  // an icon
