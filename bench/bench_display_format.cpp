@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/display_format.h"
+#include "engine/text/display_format.h"
 
 using namespace velmora;
 

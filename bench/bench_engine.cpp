@@ -2,8 +2,8 @@
 // Lennard-Jones pair among them), and of the check of the condition texts.
 #include <benchmark/benchmark.h>
 
-#include "engine/conditions.h"
-#include "engine/kinetics.h"
+#include "engine/physics/conditions.h"
+#include "engine/physics/kinetics.h"
 #include "tests/support/gas_rows.h"
 
 using namespace velmora;

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/exact_math.h"
-#include "engine/exact_math_slow.h"
+#include "engine/exact/exact_math.h"
+#include "engine/exact/exact_math_slow.h"
 
 namespace {
 

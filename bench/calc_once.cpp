@@ -10,7 +10,7 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
 
-#include "engine/kinetics.h"
+#include "engine/physics/kinetics.h"
 #include "tests/support/gas_rows.h"
 
 using namespace velmora;

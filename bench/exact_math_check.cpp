@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/exact_math.h"
-#include "engine/exact_math_slow.h"
+#include "engine/exact/exact_math.h"
+#include "engine/exact/exact_math_slow.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <random>
 
-#include "engine/sweep.h"
+#include "engine/front/sweep.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "cli/args.h"
 #include "cli/output.h"
 #include "cli/run.h"
-#include "files/process.h"
+#include "platform/process.h"
 
 int main(int argc, char** argv) {
     velmora::Binary_standard_streams();

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "files/process.h"
+#include "platform/process.h"
 
 namespace velmora::cli {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/conditions.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
+#include "engine/physics/conditions.h"
+#include "engine/text/number_text.h"
 #include "fuzz/fuzz_file.h"
 
 using namespace velmora;

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/display_format.h"
 #include "engine/failure.h"
+#include "engine/text/display_format.h"
 #include "fuzz/fuzz_file.h"
 
 using namespace velmora;

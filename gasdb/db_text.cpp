@@ -3,7 +3,7 @@
 
 #include <QByteArrayView>
 
-#include "gasdb/cp932.h"
+#include "platform/cp932.h"
 
 namespace velmora {
 

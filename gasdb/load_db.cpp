@@ -3,10 +3,10 @@
 #include "gasdb/load_db.h"
 
 #include "engine/messages.h"
-#include "engine/number_text.h"
-#include "files/read_whole.h"
+#include "engine/text/number_text.h"
 #include "gasdb/db_items.h"
 #include "gasdb/db_text.h"
+#include "platform/read_whole.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 
 #include "engine/gas_record.h"
 #include "engine/message.h"
-#include "gasdb/db_time.h"
+#include "platform/file_time.h"
 
 namespace velmora {
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/exact_math.h"
-#include "engine/number_text.h"
+#include "engine/exact/exact_math.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
 

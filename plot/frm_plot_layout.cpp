@@ -10,14 +10,15 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/boundaries.h"
 #include "engine/captions.h"
-#include "engine/conditions.h"
 #include "engine/failure.h"
+#include "engine/front/boundaries.h"
+#include "engine/front/sweep.h"
 #include "engine/messages.h"
-#include "engine/number_text.h"
-#include "engine/sweep.h"
+#include "engine/physics/conditions.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
+#include "plot/picture_size_choice.h"
 #include "plot/plot_chart.h"
 #include "ui/accessibility.h"
 #include "ui/forms.h"
@@ -50,7 +51,7 @@ FrmPlot::FrmPlot(const GasTable& table, QWidget* parent)
     Build_controls();
 }
 
-FrmPlot::~FrmPlot() = default;
+FrmPlot::~FrmPlot() = default;  // after the size choice, whose type is known here
 
 void FrmPlot::Build_controls() {
     setFont(forms::Form_font());
@@ -117,10 +118,13 @@ void FrmPlot::Build_controls() {
         return b;
     };
     Cmd_save_picture = button("Cmd_save_picture", "画像の保存...");
+    Cmd_copy_picture = button("Cmd_copy_picture", "画像をコピー");
     Cmd_save_data = button("Cmd_save_data", "データの保存...");
     connect(Cmd_save_picture, &QPushButton::clicked, this, &FrmPlot::Cmd_save_picture_Click);
+    connect(Cmd_copy_picture, &QPushButton::clicked, this, &FrmPlot::Cmd_copy_picture_Click);
     connect(Cmd_save_data, &QPushButton::clicked, this, &FrmPlot::Cmd_save_data_Click);
     curves->addWidget(Cmd_save_picture);
+    curves->addWidget(Cmd_copy_picture);
     curves->addWidget(Cmd_save_data);
     page->addLayout(curves);
 

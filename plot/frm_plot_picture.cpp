@@ -20,7 +20,7 @@
 #include "plot/svg_text.h"
 #endif
 
-#include "files/file_replace.h"
+#include "platform/file_replace.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 

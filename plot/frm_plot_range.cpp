@@ -2,8 +2,8 @@
 // range the user drew kept for later calculations, and the way back to the default one.
 #include <QLineEdit>
 
-#include "engine/number_text.h"
-#include "engine/pressure_range.h"
+#include "engine/front/pressure_range.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
 

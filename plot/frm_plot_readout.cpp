@@ -8,9 +8,9 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "engine/display_format.h"
-#include "engine/exact_math.h"
-#include "engine/number_text.h"
+#include "engine/exact/exact_math.h"
+#include "engine/text/display_format.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 #include "ui/forms.h"
@@ -37,7 +37,12 @@ bool FrmPlot::eventFilter(QObject* watched, QEvent* event) {
             Clear_readout();
         }
     } else if (watched == Chart_view && event->type() == QEvent::KeyPress) {
-        if (Cursor_key(static_cast<QKeyEvent*>(event)->key())) return true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            Cmd_copy_picture_Click();
+            return true;
+        }
+        if (Cursor_key(key->key())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

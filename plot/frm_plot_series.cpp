@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "engine/messages.h"
-#include "engine/number_text.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 #include "ui/forms.h"

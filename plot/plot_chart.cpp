@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/display_format.h"
-#include "engine/exact_math.h"
+#include "engine/exact/exact_math.h"
+#include "engine/text/display_format.h"
 
 namespace velmora {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/boundaries.h"
+#include "engine/front/boundaries.h"
 
 class QAreaSeries;
 class QChart;

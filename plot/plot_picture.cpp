@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/messages.h"
-#include "engine/plot_picture.h"
 #include "plot/frm_plot.h"
+#include "plot/plot_contract.h"
 #include "ui/forms.h"
 
 namespace {

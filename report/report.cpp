@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "engine/conditions.h"
-#include "engine/display_format.h"
 #include "engine/messages.h"
-#include "files/cut_null.h"
-#include "files/file_replace.h"
+#include "engine/physics/conditions.h"
+#include "engine/text/display_format.h"
+#include "platform/file_replace.h"
+#include "settings/cut_null.h"
 #include "velmora_version.h"
 
 namespace velmora {

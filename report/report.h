@@ -10,8 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "engine/kinetics.h"
 #include "engine/message.h"
+#include "engine/physics/kinetics.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "report/report_state.h"
 
 #include "engine/captions.h"
-#include "engine/conditions.h"
+#include "engine/physics/conditions.h"
 
 namespace velmora {
 

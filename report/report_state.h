@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "engine/calculate.h"
+#include "engine/front/calculate.h"
 #include "report/report.h"
 
 namespace velmora {

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "engine/messages.h"
-#include "engine/number_text.h"
-#include "files/cut_null.h"
-#include "files/file_replace.h"
+#include "engine/text/number_text.h"
+#include "platform/file_replace.h"
+#include "settings/cut_null.h"
 #include "settings/profile.h"
 
 namespace velmora {

@@ -5,8 +5,8 @@
 
 #include <QFileInfo>
 
-#include "files/file_replace.h"
-#include "files/read_whole.h"
+#include "platform/file_replace.h"
+#include "platform/read_whole.h"
 #include "settings/profile_text.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "engine/messages.h"
-#include "shell/desktop.h"
+#include "platform/desktop.h"
 
 namespace velmora {
 

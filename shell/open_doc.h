@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/message.h"
-#include "shell/launcher.h"
+#include "platform/launcher.h"
 
 namespace velmora {
 

@@ -13,19 +13,21 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
 #include <cmath>
 #include <memory>
 
-#include "shell/desktop.h"
+#include "platform/desktop.h"
 #include "ui/plot_module.h"
 
 namespace velmora::forms {
@@ -205,9 +207,13 @@ QString Listed_filter(const QString& caption) {
 std::optional<QString> Real_save_dialog(QWidget* parent, const SaveRequest& request) {
     QFileDialog dialog(parent);
     Set_up_save_dialog(dialog, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+    const int result = dialog.exec();
+    // The choices lent go back to their owner before the dialog, their parent, is gone.
+    if (request.extra != nullptr) {
+        request.extra->hide();
+        request.extra->setParent(nullptr);
     }
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
@@ -287,8 +293,10 @@ std::unique_ptr<QMessageBox> Message_box(const QString& text, const QString& tit
 }
 
 void Set_up_save_dialog(QFileDialog& dialog, const SaveRequest& request) {
-    dialog.setWindowTitle(request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A dialog with no title of its own carries the system's Save title (名前を付けて保存 in
+    // Qt's Japanese), not the program's name, which an empty title shows.
+    dialog.setWindowTitle(request.title.isEmpty() ? QFileDialog::tr("Save As") : request.title);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The list shows each caption as it is; the patterns that follow it stay out of sight.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -299,7 +307,24 @@ void Set_up_save_dialog(QFileDialog& dialog, const SaveRequest& request) {
         dialog.selectNameFilter(filters.at(request.filter_index - 1));
     }
     dialog.setDefaultSuffix(request.default_suffix);
+    // A type of one suffix given the name a suffix of its own: a name typed with PDF picked
+    // is a .pdf. A type of many keeps the request's.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, request](const QString& filter) {
+            const QRegularExpression one(QStringLiteral("^[^(]*\\(\\*\\.(\\w+)\\)$"));
+            const auto m = one.match(filter);
+            dialog.setDefaultSuffix(m.hasMatch() ? m.captured(1) : request.default_suffix);
+        });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+    if (request.extra != nullptr) {
+        // Choices of the program's own need the dialog's own widgets: its grid takes them in a
+        // row under the file type's.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            grid->addWidget(request.extra, grid->rowCount(), 0, 1, grid->columnCount());
+            request.extra->show();
+        }
+    }
     if (!request.initial_path.isEmpty()) dialog.selectFile(request.initial_path);
 }
 

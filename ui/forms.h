@@ -17,7 +17,7 @@
 #include <QStringList>
 
 #include "engine/message.h"
-#include "shell/launcher.h"
+#include "platform/launcher.h"
 
 class QAbstractButton;
 class QApplication;
@@ -80,6 +80,9 @@ struct SaveRequest {
     QString default_suffix;
     bool confirm_overwrite = true;
     QString initial_path;
+    // Further choices shown under the dialog's own (the picture's size), lent by the caller,
+    // who keeps it and reads it once the dialog has answered; nullptr for none.
+    QWidget* extra = nullptr;
 };
 
 struct Seams {

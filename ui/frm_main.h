@@ -11,12 +11,12 @@
 #include <QPointer>
 #include <QString>
 
-#include "engine/calculate.h"
-#include "engine/kinetics.h"
-#include "gasdb/db_time.h"
+#include "engine/front/calculate.h"
+#include "engine/physics/kinetics.h"
+#include "platform/file_time.h"
+#include "platform/launcher.h"
 #include "settings/app_state.h"
 #include "settings/window_position.h"
-#include "shell/launcher.h"
 
 class QAction;
 class QCheckBox;

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <exception>
 
-#include "engine/boundaries.h"
-#include "engine/calculate.h"
-#include "engine/display_format.h"
+#include "engine/front/boundaries.h"
+#include "engine/front/calculate.h"
+#include "engine/text/display_format.h"
 #include "ui/dilute_mark.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"

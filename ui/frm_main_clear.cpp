@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "engine/captions.h"
-#include "engine/conditions.h"
-#include "engine/display_format.h"
 #include "engine/messages.h"
-#include "engine/models.h"
+#include "engine/physics/conditions.h"
+#include "engine/physics/models.h"
+#include "engine/text/display_format.h"
 #include "ui/dilute_mark.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"

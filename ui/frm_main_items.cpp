@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "engine/captions.h"
-#include "engine/kinetics.h"
 #include "engine/messages.h"
+#include "engine/physics/kinetics.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 

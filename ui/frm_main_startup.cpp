@@ -9,10 +9,10 @@
 #include <exception>
 
 #include "engine/messages.h"
-#include "files/cut_null.h"
 #include "gasdb/load_db.h"
+#include "platform/desktop.h"
+#include "settings/cut_null.h"
 #include "settings/ini.h"
-#include "shell/desktop.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "ui/plot_window.h"

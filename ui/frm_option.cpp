@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/conditions.h"
+#include "engine/physics/conditions.h"
 #include "ui/accessibility.h"
 #include "ui/forms.h"
 #include "ui/frame_style.h"

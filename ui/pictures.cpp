@@ -4,7 +4,7 @@
 // mark, three molecules) when the resources are not built in.
 #include "ui/pictures.h"
 
-#include "ui/svg_picture.h"
+#include "platform/svg_picture.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/calculate.h"
+#include "engine/front/calculate.h"
 #include "engine/gas_record.h"
 
 namespace velmora {

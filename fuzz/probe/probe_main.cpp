@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/conditions.h"
+#include "engine/physics/conditions.h"
 #include "fuzz/probe/hostile_files.h"
 #include "gasdb/load_db.h"
 #include "settings/ini.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/boundaries.h"
-#include "engine/conditions.h"
 #include "engine/failure.h"
-#include "engine/kinetics.h"
+#include "engine/front/boundaries.h"
+#include "engine/physics/conditions.h"
+#include "engine/physics/kinetics.h"
 
 using namespace velmora;
 

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/calculate.h"
+#include "engine/front/calculate.h"
+#include "engine/front/sweep.h"
 #include "engine/messages.h"
-#include "engine/sweep.h"
 
 using namespace velmora;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/conditions.h"
 #include "engine/messages.h"
+#include "engine/physics/conditions.h"
 
 using namespace velmora;
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/display_format.h"
+#include "engine/text/display_format.h"
 
 using velmora::Format_result;
 using velmora::Format_result_to;

@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "engine/exact_math.h"
-#include "engine/exact_math_slow.h"
+#include "engine/exact/exact_math.h"
+#include "engine/exact/exact_math_slow.h"
 
 namespace velmora {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/display_format.h"
-#include "engine/kinetics.h"
 #include "engine/messages.h"
+#include "engine/physics/kinetics.h"
+#include "engine/text/display_format.h"
 
 using namespace velmora;
 

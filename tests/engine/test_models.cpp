@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/messages.h"
-#include "engine/models.h"
+#include "engine/physics/models.h"
 #include "tests/support/gas_rows.h"
 
 using namespace velmora;

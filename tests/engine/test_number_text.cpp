@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/number_text.h"
+#include "engine/text/number_text.h"
 
 using velmora::NumberText;
 using velmora::Parse_float;

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "engine/front/pressure_range.h"
 #include "engine/messages.h"
-#include "engine/pressure_range.h"
 
 namespace velmora {
 namespace {

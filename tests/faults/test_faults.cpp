@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-#include "files/file_replace.h"
+#include "platform/file_replace.h"
 #include "settings/ini.h"
 #include "tests/faults/fault_writer.h"
 

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "gasdb/db_time.h"
 #include "gasdb/load_db.h"
+#include "platform/file_time.h"
 #include "tests/gasdb/db_folder.h"
 #include "tests/support/platform.h"
 

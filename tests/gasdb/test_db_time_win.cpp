@@ -7,7 +7,7 @@
 #include <QString>
 #include <chrono>
 
-#include "gasdb/db_time.h"
+#include "platform/file_time.h"
 #include "tests/gasdb/db_folder.h"
 
 namespace velmora {

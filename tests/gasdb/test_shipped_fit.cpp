@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/models.h"
+#include "engine/physics/models.h"
 #include "gasdb/load_db.h"
 
 namespace velmora {

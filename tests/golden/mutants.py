@@ -13,14 +13,14 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILD = os.path.join(ROOT, "build")
 TESTS = ["tests/engine/test_engine", "tests/golden/test_golden", "tests/gasdb/test_gasdb",
          "tests/cli/test_cli"]
-K = "engine/kinetics.cpp"
-M = "engine/models.cpp"
-C = "engine/conditions.cpp"
-N = "engine/number_text.cpp"
-D = "engine/display_format.cpp"
+K = "engine/physics/kinetics.cpp"
+M = "engine/physics/models.cpp"
+C = "engine/physics/conditions.cpp"
+N = "engine/text/number_text.cpp"
+D = "engine/text/display_format.cpp"
 I = "gasdb/db_items.cpp"
 L = "gasdb/load_db.cpp"
-P = "engine/calculate.cpp"
+P = "engine/front/calculate.cpp"
 LAM = "Num(F32(mu)) * Sqrt(Num(F32(R_s)) * kHalfPi * T) / P"
 
 MUTANTS = [

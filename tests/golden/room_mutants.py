@@ -21,23 +21,23 @@ GOLDEN = "tests/golden/test_golden"
 GASDB = "tests/gasdb/test_gasdb"
 CLI = "tests/cli/test_cli"
 SETTINGS = "tests/settings/test_settings"
-FILES = "tests/files/test_files"
+PLATFORM = "tests/platform/test_platform"
 REPORT = "tests/report/test_report"
 
 # The test programs that see each source file.
 TESTS = {
-    "engine/number_text.cpp": [ENGINE, SETTINGS, GASDB, CLI],
-    "engine/sweep.cpp": [ENGINE, CLI, GOLDEN],
-    "engine/pressure_range.cpp": [ENGINE, CLI],
-    "engine/boundaries.cpp": [ENGINE, CLI],
+    "engine/text/number_text.cpp": [ENGINE, SETTINGS, GASDB, CLI],
+    "engine/front/sweep.cpp": [ENGINE, CLI, GOLDEN],
+    "engine/front/pressure_range.cpp": [ENGINE, CLI],
+    "engine/front/boundaries.cpp": [ENGINE, CLI],
     "settings/ini.cpp": [SETTINGS],
     "settings/profile.cpp": [SETTINGS],
     "settings/profile_text.cpp": [SETTINGS],
     "settings/settings.cpp": [SETTINGS],
-    "files/file_replace_posix.cpp": [FILES, SETTINGS, REPORT],
-    "files/replacement_names.cpp": [FILES, SETTINGS, REPORT],
-    "files/read_whole_qt.cpp": [FILES, SETTINGS, GASDB],
-    "files/cut_null.cpp": [FILES, SETTINGS, REPORT],
+    "platform/file_replace_posix.cpp": [PLATFORM, SETTINGS, REPORT],
+    "platform/replacement_names.cpp": [PLATFORM, SETTINGS, REPORT],
+    "platform/read_whole.cpp": [PLATFORM, SETTINGS, GASDB],
+    "settings/cut_null.cpp": [SETTINGS, REPORT],
     "report/report.cpp": [REPORT, CLI],
     "report/report_state.cpp": [REPORT, CLI],
     "cli/args.cpp": [CLI, GOLDEN],
@@ -45,18 +45,18 @@ TESTS = {
     "cli/run.cpp": [CLI, GOLDEN],
 }
 
-NT = "engine/number_text.cpp"
-SW = "engine/sweep.cpp"
-PR = "engine/pressure_range.cpp"
-BD = "engine/boundaries.cpp"
+NT = "engine/text/number_text.cpp"
+SW = "engine/front/sweep.cpp"
+PR = "engine/front/pressure_range.cpp"
+BD = "engine/front/boundaries.cpp"
 INI = "settings/ini.cpp"
 PF = "settings/profile.cpp"
 PT = "settings/profile_text.cpp"
 ST = "settings/settings.cpp"
-FR = "files/file_replace_posix.cpp"
-RN = "files/replacement_names.cpp"
-RW = "files/read_whole_qt.cpp"
-CN = "files/cut_null.cpp"
+FR = "platform/file_replace_posix.cpp"
+RN = "platform/replacement_names.cpp"
+RW = "platform/read_whole.cpp"
+CN = "settings/cut_null.cpp"
 RP = "report/report.cpp"
 RS = "report/report_state.cpp"
 AR = "cli/args.cpp"

@@ -1,7 +1,7 @@
 // Every golden calculation through the one calculation routine and through its prepared form
 // for a series of pressures: the same bits, texts, captions and rejections.
-#include "engine/calculate.h"
-#include "engine/display_format.h"
+#include "engine/front/calculate.h"
+#include "engine/text/display_format.h"
 #include "golden_table.h"
 
 using namespace velmora;

@@ -1,10 +1,10 @@
 // Every golden calculation through the engine's public steps, compared bit for bit.
 #include <cstdio>
 
-#include "engine/conditions.h"
-#include "engine/display_format.h"
-#include "engine/kinetics.h"
 #include "engine/messages.h"
+#include "engine/physics/conditions.h"
+#include "engine/physics/kinetics.h"
+#include "engine/text/display_format.h"
 #include "golden_table.h"
 
 using namespace velmora;

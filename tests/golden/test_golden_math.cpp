@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/exact_math.h"
+#include "engine/exact/exact_math.h"
 
 namespace velmora {
 namespace {

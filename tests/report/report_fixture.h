@@ -6,8 +6,8 @@
 #include <QStringList>
 
 #include "engine/captions.h"
-#include "engine/conditions.h"
-#include "engine/kinetics.h"
+#include "engine/physics/conditions.h"
+#include "engine/physics/kinetics.h"
 #include "report/report.h"
 
 namespace velmora::test {

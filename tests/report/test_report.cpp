@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/captions.h"
-#include "engine/conditions.h"
-#include "engine/kinetics.h"
+#include "engine/physics/conditions.h"
+#include "engine/physics/kinetics.h"
 #include "report/report.h"
 #include "report/report_state.h"
 #include "tests/report/report_fixture.h"

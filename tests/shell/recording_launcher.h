@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/launcher.h"
+#include "platform/launcher.h"
 #include "shell/open_doc.h"
 
 namespace velmora::test {

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "shell/desktop.h"
-#include "shell/shell_launcher.h"
+#include "platform/desktop.h"
+#include "platform/shell_launcher.h"
 
 using namespace velmora;
 

@@ -16,8 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/xdg_launcher.h"
 #include "shell/open_doc.h"
-#include "shell/xdg_launcher.h"
 #include "tests/shell/recording_launcher.h"
 
 namespace velmora {

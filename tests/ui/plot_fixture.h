@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "engine/number_text.h"
+#include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "tests/ui/ui_fixture.h"
 

@@ -16,7 +16,7 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "engine/kinetics.h"
+#include "engine/physics/kinetics.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace velmora::test {

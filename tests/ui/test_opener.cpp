@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "engine/messages.h"
+#include "platform/xdg_launcher.h"
 #include "shell/open_doc.h"
-#include "shell/xdg_launcher.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace velmora::test {

@@ -20,11 +20,11 @@
 #include <QXmlStreamReader>
 #include <cmath>
 
-#include "engine/boundaries.h"
-#include "engine/display_format.h"
-#include "engine/plot_picture.h"
+#include "engine/front/boundaries.h"
+#include "engine/text/display_format.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
+#include "plot/plot_contract.h"
 #include "tests/ui/plot_fixture.h"
 
 namespace velmora::test {

@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/svg_picture.h"
 #include "ui/pictures.h"
-#include "ui/svg_picture.h"
 
 namespace velmora {
 namespace {

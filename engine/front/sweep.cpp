@@ -1,0 +1,241 @@
+#include "engine/front/sweep.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/captions.h"
+#include "engine/exact/exact_math.h"
+#include "engine/messages.h"
+#include "engine/text/display_format.h"
+#include "engine/text/number_text.h"
+
+namespace velmora {
+
+namespace {
+
+// A caption without its closing full-width colon.
+std::string Bare(const char* caption) {
+    static const std::string colon = "：";
+    std::string s = caption;
+    if (s.size() >= colon.size() && s.compare(s.size() - colon.size(), colon.size(), colon) == 0)
+        s.resize(s.size() - colon.size());
+    return s;
+}
+
+std::string Column(const char* caption, const char* unit) {
+    return ',' + Bare(caption) + '(' + unit + ')';
+}
+
+// The pressures of a sweep: float ends, as typed, and their float logarithms; the steps in
+// double. Only for a range Check_pressure_range accepts.
+class Pressures {
+  public:
+    explicit Pressures(const SweepRange& range)
+        : log_from_(exact::Logf(Parse_float(range.from).value)),
+          log_span_(exact::Logf(Parse_float(range.to).value) - log_from_),
+          n_(range.count) {}
+    // Row i's pressure text in `text` (room for kPressureTextMax characters).
+    std::string_view Text(long long i, char* text) const {
+        const double f = static_cast<double>(i) / static_cast<double>(n_ - 1);  // n >= 2
+        const double p = exact::Exp(log_from_ + f * log_span_);
+        return std::string_view(text, static_cast<size_t>(Pressure_text_to(text, p) - text));
+    }
+
+  private:
+    float log_from_, log_span_;
+    long long n_;
+};
+
+// Every row of a sweep in order, each the one calculation at its pressure text, given to
+// `row(text, calculation)`, which answers whether to go on; the first rejection ends it.
+template <class Row>
+std::optional<Rejection> Each_row(const GasTable& table, const CalcRequest& fixed,
+                                  const SweepRange& range, Row&& row) {
+    if (auto bad = Check_pressure_range(range)) return Rejection{-1, bad->message};
+    const Pressures pressures(range);
+    const PreparedCalc calc(table, fixed);
+    Calculation done;
+    bool converted = false;
+    char text[kPressureTextMax];
+    for (long long i = 0; i < range.count; ++i) {
+        const std::string_view pressure = pressures.Text(i, text);
+        if (auto rejected = calc.At_into(pressure, done, converted)) return rejected;
+        if (!row(pressure, done)) break;
+    }
+    return std::nullopt;
+}
+
+char* Put(char* out, std::string_view s) {
+    std::memcpy(out, s.data(), s.size());
+    return out + s.size();
+}
+
+// A row's text, each result's text from `value(out, column, result)`.
+template <class Value>
+char* Row_to(char* out, const CalcRequest& request, std::string_view pressure_text,
+             const Calculation& calculation, Value&& value) {
+    const CalcResult& r = calculation.output.result;
+    out = Put(out, pressure_text);
+    for (int k = 0; k < 4; ++k) {
+        *out++ = ',';
+        out = value(out, k, r.At(k));
+    }
+    if (request.knudsen_on) {
+        *out++ = ',';
+        out = value(out, 4, r.Rslt_kn);
+        // The regime's own word, after the caption's last space.
+        const char* label = Regime_caption(calculation.output.regime);
+        const char* space = std::strrchr(label, ' ');
+        *out++ = ',';
+        out = Put(out, space ? space + 1 : label);
+    }
+    if (request.viscosity_on) {
+        *out++ = ',';
+        out = value(out, 5, r.Rslt_vis);
+    }
+    if (request.diffusion_on) {
+        *out++ = ',';
+        out = value(out, 6, r.Rslt_dif);
+    }
+    return out;
+}
+
+// The texts of the last value of each result column: over a sweep at one temperature the
+// speed and the viscosity never change, and their texts are written once.
+class Result_texts {
+  public:
+    char* operator()(char* out, int column, float value) {
+        Text& t = texts_[column];
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        if (!t.valid || t.bits != bits) {
+            t.size = static_cast<unsigned char>(Format_result_to(t.text, value) - t.text);
+            t.bits = bits;
+            t.valid = true;
+        }
+        std::memcpy(out, t.text, t.size);
+        return out + t.size;
+    }
+
+  private:
+    struct Text {
+        bool valid = false;
+        std::uint32_t bits = 0;
+        unsigned char size = 0;
+        char text[kResultTextMax];
+    };
+    std::array<Text, 7> texts_{};
+};
+
+// Rows gathered into one large buffer and written to the stream a buffer at a time.
+class Csv_stream {
+  public:
+    explicit Csv_stream(std::ostream& out) : out_(out), buffer_(kSize), end_(buffer_.data()) {}
+    ~Csv_stream() { Flush(); }
+
+    // Room for one row or line of up to kSweepRowMax characters.
+    char* Room() {
+        if (buffer_.data() + kSize - end_ < kSweepRowMax + 1) Flush();
+        return end_;
+    }
+    void Done(char* end) { end_ = end; }
+    bool Ok() const { return !out_.fail(); }
+    void Line(const std::string& text) {
+        Flush();
+        out_ << text << '\n';
+    }
+
+  private:
+    static constexpr std::size_t kSize = 1 << 16;
+    void Flush() {
+        if (end_ != buffer_.data()) out_.write(buffer_.data(), end_ - buffer_.data());
+        end_ = buffer_.data();
+    }
+    std::ostream& out_;
+    std::vector<char> buffer_;
+    char* end_;
+};
+
+}  // namespace
+
+char* Pressure_text_to(char* out, double pressure) {
+    return std::to_chars(out, out + kPressureTextMax, pressure, std::chars_format::general, 6).ptr;
+}
+
+std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
+                               const SweepRange& range,
+                               const std::function<void(const SweepRow&)>& row) {
+    SweepRow r;
+    return Each_row(table, fixed, range, [&](std::string_view text, const Calculation& done) {
+        r.pressure_text.assign(text);
+        r.calculation = done;
+        row(r);
+        return true;
+    });
+}
+
+std::optional<Rejection> Check_sweep(const GasTable& table, const CalcRequest& fixed,
+                                     const SweepRange& range) {
+    if (auto bad = Check_pressure_range(range)) return Rejection{-1, bad->message};
+    // The pressure is the one box that changes from row to row and every check of it is a
+    // bound, so the rows between two rows that pass pass too.
+    const Pressures pressures(range);
+    const PreparedCalc calc(table, fixed);
+    char text[kPressureTextMax];
+    for (const long long i : {0LL, range.count - 1}) {
+        const CalcOutcome outcome = calc.At(std::string(pressures.Text(i, text)));
+        if (!outcome.ok()) return outcome.rejection();
+    }
+    return std::nullopt;
+}
+
+std::optional<Rejection> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
+                                   const SweepRange& range, std::ostream& out) {
+    if (auto rejected = Check_sweep(table, fixed, range)) return rejected;
+    Csv_stream csv(out);
+    Result_texts texts;
+    bool header_done = false;
+    return Each_row(table, fixed, range, [&](std::string_view text, const Calculation& done) {
+        if (!header_done) csv.Line(Sweep_csv_header(fixed, done));
+        header_done = true;
+        char* end = Row_to(csv.Room(), fixed, text, done, texts);
+        *end++ = '\n';
+        csv.Done(end);
+        return csv.Ok();
+    });
+}
+
+std::string Sweep_csv_pressure_caption(const CalcRequest& request) {
+    const int u = request.Unit_prs;
+    const char* unit =
+        u >= 0 && u < static_cast<int>(Prs_unit_label.size()) ? Prs_unit_label[u] : "";
+    return Bare(caption::kPressure) + "(" + unit + ")";
+}
+
+std::string Sweep_csv_header(const CalcRequest& request, const Calculation& first) {
+    std::string s = Sweep_csv_pressure_caption(request);
+    for (int k = 0; k < 4; ++k) s += Column(caption::kResult[k], caption::kResultUnit[k]);
+    if (request.knudsen_on) s += ',' + Bare(caption::kResult[4]) + "(-),流れの領域";
+    if (request.viscosity_on) s += Column(caption::kResult[5], caption::kResultUnit[5]);
+    if (request.diffusion_on) s += Column(first.diffusion_caption, caption::kResultUnit[6]);
+    return s;
+}
+
+char* Sweep_csv_row_to(char* out, const CalcRequest& request, std::string_view pressure_text,
+                       const Calculation& calculation) {
+    return Row_to(out, request, pressure_text, calculation,
+                  [](char* to, int, float value) { return Format_result_to(to, value); });
+}
+
+std::string Sweep_csv_row(const CalcRequest& request, const SweepRow& row) {
+    std::string s(row.pressure_text.size() + kSweepRowMax, '\0');
+    s.resize(static_cast<size_t>(
+        Sweep_csv_row_to(s.data(), request, row.pressure_text, row.calculation) - s.data()));
+    return s;
+}
+
+}  // namespace velmora

@@ -1,0 +1,61 @@
+// A pressure sweep, as `velmora-calc --sweep FROM:TO:N` prints it and the plot draws and
+// exports it. Every row is the one calculation at that row's pressure text, so a row equals
+// what Calculate gives for the same texts.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/front/calculate.h"
+#include "engine/front/pressure_range.h"
+
+namespace velmora {
+
+struct SweepRow {
+    std::string pressure_text;  // the row's pressure as the CSV prints it (Pressure_text_to)
+    Calculation calculation;
+};
+
+// Calls `row` for each of `count` pressures spaced evenly in log from `from` to `to` (the
+// temperature and length texts of `fixed` are checked and converted once); stops at the first
+// rejection and returns it, the rows before it delivered. A range Check_pressure_range refuses
+// is a Rejection with box -1 and its message, before any row.
+std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
+                               const SweepRange& range,
+                               const std::function<void(const SweepRow&)>& row);
+
+// The pressure text of a row: the text of "%.6g" in the C locale (six significant digits,
+// trailing zeros dropped, the exponent form below 1e-4 and from 1e6 with at least two exponent
+// digits), whatever the locale. `out` has room for kPressureTextMax characters; returns the end.
+inline constexpr int kPressureTextMax = 16;
+char* Pressure_text_to(char* out, double pressure);
+
+// What a sweep would be refused for, before any row is written: the range (box -1), then the
+// rejection of its first row or of its last one (a pressure past the unit's range, the other
+// boxes, the gases). Nullopt when every row will be computed.
+std::optional<Rejection> Check_sweep(const GasTable& table, const CalcRequest& fixed,
+                                     const SweepRange& range);
+
+// The whole CSV of a sweep, streamed to `out` in large pieces, nothing kept per row: the header
+// and the rows, each line ending in "\n". A sweep Check_sweep refuses writes nothing and gives
+// that rejection; a write that `out` refuses (its fail state) ends the rows there.
+std::optional<Rejection> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
+                                   const SweepRange& range, std::ostream& out);
+
+// The CSV texts, without line ends: the pressure column's caption ("圧力(Pa)"), the header
+// (that caption, then one per result of an item that is on, the diffusion caption from the
+// first row), and a row.
+std::string Sweep_csv_pressure_caption(const CalcRequest& request);
+std::string Sweep_csv_header(const CalcRequest& request, const Calculation& first);
+std::string Sweep_csv_row(const CalcRequest& request, const SweepRow& row);
+
+// A row's text written at `out`, which has room for the pressure text and kSweepRowMax more
+// characters; returns its end.
+inline constexpr int kSweepRowMax = 256;
+char* Sweep_csv_row_to(char* out, const CalcRequest& request, std::string_view pressure_text,
+                       const Calculation& calculation);
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+// The desktop the program runs on: the launcher that hands documents to their applications,
+// the folder the fallback editor is looked for in, and the editors looked for there. Each
+// platform has its own definitions (desktop_posix.cpp, desktop_win.cpp).
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/launcher.h"
+
+namespace velmora {
+
+// The launcher of the real desktop.
+std::unique_ptr<Launcher> Desktop_launcher();
+
+// The folder of the system's own programs, where the fallback text editor is looked for.
+QString Windows_directory();
+
+// The text editors looked for in that folder, in this order.
+QStringList Editor_names();
+
+}  // namespace velmora

@@ -1,0 +1,85 @@
+// What a front end without a window asks of the plot module: the picture that the plot
+// window's export writes for one calculation over a range, written to a file in the format
+// its name asks for and at a chosen size. The module is loaded by name only when a picture is
+// wanted, so that nothing else pays for its libraries.
+#pragma once
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/front/calculate.h"
+#include "engine/front/pressure_range.h"
+
+namespace velmora {
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// The format a picture file's name asks for by its suffix, ".png", ".svg" or ".pdf" in any
+// case; nullopt for any other name, and for ".svg" where the build has no SVG writer (on
+// Windows), so that nothing is written under a name that promises another format.
+inline std::optional<PictureFormat> Picture_format(std::string_view path) {
+    auto ends = [path](std::string_view suffix) {
+        if (path.size() <= suffix.size()) return false;
+        const std::string_view tail = path.substr(path.size() - suffix.size());
+        for (size_t i = 0; i < suffix.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
+        }
+        return true;
+    };
+    if (ends(".png")) return PictureFormat::Png;
+    if (ends(".pdf")) return PictureFormat::Pdf;
+#ifndef _WIN32
+    if (ends(".svg")) return PictureFormat::Svg;
+#endif
+    return std::nullopt;
+}
+
+// A picture of `width` x `height` pixels at `dpi`, the resolution its PNG says. The chart is
+// laid out at the size those pixels are at 96 dpi and drawn at dpi / 96, so that a picture
+// at twice the resolution is the same picture at twice the pixels; a PDF or SVG page has that
+// laid-out size.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    double dpi = 96.0;
+};
+inline constexpr int kPictureSideMin = 200;  // pixels, each side
+inline constexpr int kPictureSideMax = 10000;
+inline constexpr double kPictureDpiMin = 36.0;
+inline constexpr double kPictureDpiMax = 1200.0;
+// The layout at the picture's own resolution must still hold the chart's texts.
+inline constexpr int kPictureLayoutMin = 200;
+
+// Why a size cannot be drawn, or nullopt when it can.
+inline std::optional<std::string> Check_picture_size(const PictureSize& size) {
+    if (size.width < kPictureSideMin || size.width > kPictureSideMax ||
+        size.height < kPictureSideMin || size.height > kPictureSideMax)
+        return "the picture's width and height are from " + std::to_string(kPictureSideMin) +
+               " to " + std::to_string(kPictureSideMax) + " pixels";
+    if (!(size.dpi >= kPictureDpiMin && size.dpi <= kPictureDpiMax))
+        return "the picture's resolution is from 36 to 1200 dpi";
+    if (size.width * 96.0 / size.dpi < kPictureLayoutMin ||
+        size.height * 96.0 / size.dpi < kPictureLayoutMin)
+        return "the picture is too small for its resolution";
+    return std::nullopt;
+}
+
+struct PlotPicture {
+    const GasTable* table = nullptr;
+    CalcRequest request;              // the calculation, as the main window hands it over
+    std::optional<SweepRange> range;  // typed into the range boxes; else the default range
+    std::string path;                 // its suffix names the format (Picture_format)
+    std::optional<PictureSize> size;  // else the plot window's own chart at 96 dpi
+};
+
+// The entry point of the module kPlotPictureModule, resolved by the name kPlotPicture: 0 and
+// the file written whole; 1 and nothing written, with the window's message as
+// "TITLE: TEXT" in `error` (a name of no format or a size Check_picture_size refuses too).
+using PlotPictureMaker = int (*)(const PlotPicture& picture, std::string& error);
+inline constexpr const char* kPlotPicture = "velmora_plot_picture";
+// The module's file name, with the platform's suffix for loadable modules (.so, .dll).
+inline constexpr const char* kPlotPictureModule = VELMORA_PLOT_PICTURE_MODULE;
+
+}  // namespace velmora
