@@ -159,9 +159,8 @@ TEST_F(EditorFolder, OnlyACertainNoApplicationStartsTheEditor) {
         int code;
         bool certain;
         bool editor;
-    } cases[] = {{31, false, false}, {2, false, false}, {33, false, false},
-                 {31, true, true},   {2, true, false},  {3, true, false},
-                 {33, true, false}};
+    } cases[] = {{31, false, false}, {2, false, false}, {33, false, false}, {31, true, true},
+                 {2, true, false},   {3, true, false},  {33, true, false}};
     for (const auto& c : cases) {
         RecordingLauncher launcher;
         launcher.code = c.code;
