@@ -68,7 +68,7 @@ void FrmMain::Keep_on_a_screen() {
 
 bool FrmMain::Form_Load() {
     // One instance only; a second one touches nothing.
-    if (forms::Platform().other_instance(QCoreApplication::applicationFilePath())) {
+    if (forms::Platform().other_instance()) {
         settings_saved_ = true;  // nothing to save either
         return false;
     }
@@ -120,7 +120,7 @@ bool FrmMain::Load_database() {
         try {
             for (int j = 0; j < state_.gas.Gas_count; ++j) {
                 const QString name =
-                    QString::fromStdString(state_.gas.records[static_cast<size_t>(j)].Gas_name);
+                    forms::Shown_name(state_.gas.records[static_cast<size_t>(j)].Gas_name);
                 Cmb_gas[0]->addItem(name);
                 Cmb_gas[1]->addItem(name);
             }
