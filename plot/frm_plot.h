@@ -78,8 +78,6 @@ class FrmPlot : public PlotWindow {
     // or nullopt. Without an SVG writer a name ending in ".svg" is refused with kNoSvg.
     std::optional<QString> Save_picture(
         const QString& path, const std::optional<PictureSize>& size = std::nullopt) const;
-    static constexpr const char* kNoSvg =
-        "この版ではSVG画像を保存できません。PNG画像(*.png)として保存してください。";
     // The conditions the picture shows, as its title line reads them.
     QString Title_text() const;
     const PlotChart& Drawing() const { return *drawing_; }

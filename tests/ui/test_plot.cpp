@@ -282,7 +282,7 @@ TEST_F(Plot, SavesThePictureAsPngSvgOrPdf) {
     QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
     const Message refused = Take_message();
     EXPECT_EQ(refused.title, QString::fromUtf8(msg::kTitleError));
-    EXPECT_EQ(refused.text, QString::fromUtf8(FrmPlot::kNoSvg));
+    EXPECT_EQ(refused.text, QString::fromUtf8(kNoSvg));
     EXPECT_FALSE(QFile::exists(Path("plot.svg")));
 #endif
     EXPECT_EQ(save_requests_.back().initial_path, Path("N2_300K_0.01m.png"));

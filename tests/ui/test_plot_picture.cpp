@@ -314,16 +314,18 @@ TEST_F(PlotPicture, AnSvgNameIsRefusedWhereTheBuildHasNoSvg) {
     FrmPlot* p = Open(kKnudsenTorr);
     ASSERT_NE(p, nullptr);
     for (const char* name : {"plot.svg", "PLOT.SVG"}) {
-        EXPECT_EQ(p->Save_picture(Path(U(name))), std::optional<QString>(U(FrmPlot::kNoSvg)));
+        EXPECT_EQ(p->Save_picture(Path(U(name))), std::optional<QString>(U(kNoSvg)));
         EXPECT_FALSE(QFile::exists(Path(U(name))));
     }
     QProcess calc;
     calc.start(QStringLiteral(VELMORA_CALC),
                {"--db", Path("gasprop.csv"), "--plot", Path("calc.svg"), "1", "300"});
     ASSERT_TRUE(calc.waitForFinished(60000));
-    EXPECT_EQ(calc.exitCode(), 1);
+    // A name the command line refuses before anything is computed.
+    EXPECT_EQ(calc.exitCode(), 2);
     EXPECT_EQ(QString::fromUtf8(calc.readAllStandardError()),
-              U("velmora-calc: エラー: ") + U(FrmPlot::kNoSvg) + QLatin1Char('\n'));
+              U("velmora-calc: --plot ") + Path("calc.svg") + U(": ") + U(kNoSvg) +
+                  U("; see velmora-calc --help\n"));
     EXPECT_FALSE(QFile::exists(Path("calc.svg")));
 }
 #endif
