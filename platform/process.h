@@ -10,7 +10,9 @@
 
 namespace velmora {
 
-// The folder of the running executable in UTF-8 with a trailing "/"; "./" when unknown.
+// The folder of the running executable in UTF-8 with a trailing "/"; "./" when unknown. On
+// Linux a folder whose name is not UTF-8 is given as the process's descriptor of it
+// ("/proc/PID/fd/N/"), which reaches the very folder.
 std::string Program_folder_utf8();
 
 // The program's arguments after its name, in UTF-8 whatever the system's code page.

@@ -12,6 +12,7 @@
 #include "engine/messages.h"
 #include "gasdb/load_db.h"
 #include "platform/desktop.h"
+#include "platform/process.h"
 #include "settings/cut_null.h"
 #include "settings/ini.h"
 #include "ui/forms.h"
@@ -74,7 +75,8 @@ bool FrmMain::Form_Load() {
     }
     try {
         // The program's folder, unless the owner of the state gave another one (tests do).
-        if (state_.App_dir.isEmpty()) state_.App_dir = QCoreApplication::applicationDirPath();
+        if (state_.App_dir.isEmpty())
+            state_.App_dir = QString::fromStdString(Program_folder_utf8());
         if (!state_.App_dir.endsWith(QLatin1Char('/'))) state_.App_dir += QLatin1Char('/');
         // Where the fallback editor is looked for.
         state_.Win_dir = Cut_null(Windows_directory());
