@@ -8,10 +8,12 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
+#include "plot/readout_line.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -58,8 +60,8 @@ void FrmPlot::Read_at_pressure(double pressure) {
     // its pressure text.
     size_t best = 0;
     for (size_t i = 1; i < pressures_.size(); ++i) {
-        if (std::fabs(std::log(pressures_[i] / pressure)) <
-            std::fabs(std::log(pressures_[best] / pressure)))
+        if (std::fabs(exact::Log(pressures_[i] / pressure)) <
+            std::fabs(exact::Log(pressures_[best] / pressure)))
             best = i;
     }
     Read_row(static_cast<int>(best));
@@ -95,7 +97,7 @@ void FrmPlot::Clear_readout() {
 }
 
 void FrmPlot::Set_readout(const QString& text) {
-    forms::Set_caption(Lbl_readout, text);
+    Lbl_readout->setText(text);
     // A screen reader on the chart hears what the read-out shows.
     Chart_view->setAccessibleDescription(text);
 }

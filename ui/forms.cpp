@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -17,17 +16,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/desktop.h"
+#include "platform/instance_mark.h"
+#include "platform/process.h"
 #include "ui/plot_module.h"
 
 namespace velmora::forms {
@@ -118,6 +119,18 @@ void Install_platform(QApplication& app) {
         delete translator;
     }
     app.setFont(Form_font());
+}
+
+QString Shown_name(const std::string& name) {
+    // Only the start of a long name is decoded: at most four bytes per character.
+    const std::size_t head = static_cast<std::size_t>(kShownNameLength + 1) * 4;
+    QString text =
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(std::min(name.size(), head)));
+    if (text.size() <= kShownNameLength && name.size() <= head) return text;
+    qsizetype keep = kShownNameLength;
+    if (text[keep - 1].isHighSurrogate()) --keep;
+    text.truncate(keep);
+    return text + QChar(0x2026);
 }
 
 QString Spoken(const QString& caption) {
@@ -217,27 +230,15 @@ std::optional<QString> Real_save_dialog(QWidget* parent, const SaveRequest& requ
     return dialog.selectedFiles().constFirst();
 }
 
-// Held until the process ends: the mark that this instance runs.
-std::unique_ptr<QLockFile>& Instance_lock() {
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
-}
-
-bool Real_other_instance(const QString& program_path) {
-    if (Instance_lock()) return false;
-    const QByteArray hash =
-        QCryptographicHash::hash(program_path.toUtf8(), QCryptographicHash::Sha1).toHex();
-    const QString name = QDir::temp().filePath(
-        QStringLiteral("velmora-%1.lock").arg(QString::fromLatin1(hash.left(16))));
-    auto lock = std::make_unique<QLockFile>(name);
-    lock->setStaleLockTime(0);  // only a lock whose process is gone counts as stale
-    if (!lock->tryLock(0)) {
-        // Only a lock held by a live process means another instance; a temp folder that
-        // cannot hold the mark must not keep the program from starting.
-        return lock->error() == QLockFile::LockFailedError;
-    }
-    Instance_lock() = std::move(lock);
-    return false;
+// Once this process holds the mark, it is the running instance until it ends.
+bool Real_other_instance() {
+    static bool holding = false;
+    if (holding) return false;
+    const MarkState state = Take_instance_mark(Instance_mark_name(Program_file()));
+    holding = state == MarkState::Taken;
+    // Only a mark a live process holds means another instance: a mark that cannot be made
+    // or tested must not keep the program from starting.
+    return state == MarkState::Held;
 }
 
 }  // namespace
@@ -251,7 +252,7 @@ Seams Real_platform() {
     s.clock = [] { return QDateTime::currentDateTime(); };
     s.other_instance = Real_other_instance;
     s.plot_window = [](const GasTable& table, QWidget* parent) {
-        return Plot_from_module(QCoreApplication::applicationDirPath(), table, parent);
+        return Plot_from_module(QString::fromStdString(Program_folder_utf8()), table, parent);
     };
     return s;
 }
