@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QByteArrayView>
 #include <filesystem>
 #include <string>
@@ -35,5 +37,12 @@ std::vector<std::string> Arguments_utf8(int argc, char** argv) {
 bool Stdout_open() { return ::fcntl(1, F_GETFD) != -1; }
 
 void Binary_standard_streams() {}
+
+bool Is_console(std::FILE*) { return false; }
+
+bool Write_console(std::FILE*, const char*, std::size_t) {
+    errno = ENOTTY;
+    return false;
+}
 
 }  // namespace velmora
