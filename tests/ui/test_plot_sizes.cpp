@@ -320,8 +320,8 @@ TEST_F(PlotSizes, TheWindowsLinesAreCosmeticOnlyWhereTheyDrawTheSamePixels) {
     for (const double w : widths()) EXPECT_EQ(w, cosmetic ? 0.0 : 1.0);
     // While a picture is drawn the theme's pens are back; the window has its own again after.
     std::vector<double> in_picture;
-    QObject::connect(p->Chart_view->chart()->axes().front(), &QAbstractAxis::gridLinePenChanged,
-                     p, [&](const QPen& pen) { in_picture.push_back(pen.widthF()); });
+    QObject::connect(p->Chart_view->chart()->axes().front(), &QAbstractAxis::gridLinePenChanged, p,
+                     [&](const QPen& pen) { in_picture.push_back(pen.widthF()); });
     (void)p->Picture_bytes(PictureFormat::Svg);
     if (cosmetic) {
         EXPECT_EQ(in_picture, std::vector<double>({1.0, 0.0}));
