@@ -16,6 +16,7 @@
 #include "engine/front/sweep.h"
 #include "gasdb/load_db.h"
 #include "plot/plot_contract.h"
+#include "plot/readout_line.h"
 #include "ui/plot_window.h"
 
 class QChart;
@@ -32,6 +33,7 @@ namespace velmora {
 
 class PlotChart;
 class PictureSizeChoice;
+class ReadoutLine;
 
 class FrmPlot : public PlotWindow {
     Q_OBJECT
@@ -89,8 +91,13 @@ class FrmPlot : public PlotWindow {
     QPushButton* Cmd_copy_picture = nullptr;
     QPushButton* Cmd_save_data = nullptr;
     QChartView* Chart_view = nullptr;
-    QLabel* Lbl_readout = nullptr;
+    ReadoutLine* Lbl_readout = nullptr;
     QLabel* Lbl_boundary = nullptr;
+
+    // The first showing fits the window to the screen it opens on.
+    void setVisible(bool visible) override;
+    // The window with the chart at its own 900 x 540, where a screen has room for it.
+    QSize Default_size() const { return default_size_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -134,7 +141,9 @@ class FrmPlot : public PlotWindow {
     std::array<QString, 3> default_range_;  // the boxes' texts for the calculation's own range
     std::array<QString, 3> drawn_range_;    // those of the range drawn last
     bool range_typed_ = false;              // the range drawn last is the user's own
-    QString last_folder_;                   // of the picture or the data saved last
+    QSize default_size_;                    // the chart at its own 900 x 540
+    bool fitted_ = false;
+    QString last_folder_;                             // of the picture or the data saved last
     std::unique_ptr<PictureSizeChoice> size_choice_;  // lent to the picture's Save dialog
 };
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <array>
 
@@ -20,6 +21,7 @@
 #include "plot/frm_plot.h"
 #include "plot/picture_size_choice.h"
 #include "plot/plot_chart.h"
+#include "plot/readout_line.h"
 #include "ui/accessibility.h"
 #include "ui/forms.h"
 #include "velmora_version.h"
@@ -136,7 +138,6 @@ void FrmPlot::Build_controls() {
     // One rectangle around what changed: the exposed region of many small ones would clip every
     // fill span by span.
     Chart_view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-    Chart_view->setMinimumSize(900, 540);
     Chart_view->setMouseTracking(true);
     Chart_view->viewport()->setMouseTracking(true);
     Chart_view->viewport()->installEventFilter(this);
@@ -156,13 +157,44 @@ void FrmPlot::Build_controls() {
     });
     forms::Show_focus_always(this);
 
-    Lbl_readout = label("Lbl_readout", QString());
-    Lbl_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Lbl_readout = new ReadoutLine(this);
+    Lbl_readout->setObjectName(QStringLiteral("Lbl_readout"));
     page->addWidget(Lbl_readout);
     Lbl_boundary = label("Lbl_boundary", QString());
     Lbl_boundary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Its line wraps in a narrow window rather than holding the window wide.
+    Lbl_boundary->setWordWrap(true);
+    Lbl_boundary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     page->addWidget(Lbl_boundary);
     Clear_readout();
+
+    // The window opens at the chart's own 900 x 540 where the screen has room, and can be made
+    // as small as its controls, the chart scaling with it.
+    Chart_view->setMinimumSize(900, 540);
+    default_size_ = sizeHint();
+    Chart_view->setMinimumSize(320, 200);
+}
+
+void FrmPlot::setVisible(bool visible) {
+    // Sized before its first showing, so that the size the layout asks for does not win.
+    if (visible && !fitted_) {
+        fitted_ = true;
+        // The screen it opens on is its main window's; the frame the desktop draws around it
+        // is not known before it is shown.
+        const QWidget* beside = parentWidget() != nullptr ? parentWidget() : this;
+        const QRect room = beside->screen()->availableGeometry();
+        const QSize frame(16, 48);
+        resize(default_size_.boundedTo(room.size() - frame).expandedTo(minimumSizeHint()));
+        QRect at(pos(), size() + frame);
+        if (!room.contains(at)) {
+            const int right = std::max(room.left(), room.right() - at.width() + 1);
+            const int bottom = std::max(room.top(), room.bottom() - at.height() + 1);
+            at.moveTopLeft({std::clamp(at.left(), room.left(), right),
+                            std::clamp(at.top(), room.top(), bottom)});
+            move(at.topLeft());
+        }
+    }
+    PlotWindow::setVisible(visible);
 }
 
 QString FrmPlot::Unit_text() const {

@@ -12,6 +12,7 @@
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
+#include "plot/readout_line.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -95,7 +96,7 @@ void FrmPlot::Clear_readout() {
 }
 
 void FrmPlot::Set_readout(const QString& text) {
-    forms::Set_caption(Lbl_readout, text);
+    Lbl_readout->setText(text);
     // A screen reader on the chart hears what the read-out shows.
     Chart_view->setAccessibleDescription(text);
 }

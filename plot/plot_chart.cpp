@@ -241,16 +241,14 @@ void PlotChart::Show(const PlotContent& c) {
     const auto [lo_it, hi_it] = std::minmax_element(c.pressure.begin(), c.pressure.end());
     const double lo = *lo_it, hi = *hi_it == *lo_it ? *lo_it * 10.0 : *hi_it;
     x_->setTitleText(U("圧力 (") + c.unit + U(")"));
-    x_lo_ = lo;
-    x_hi_ = hi;
-    Set_range(x_, lo, hi, Every_decade_fits());
+    Set_axis(0, lo, hi);
     const auto [y_lo, y_hi] = Decades(c.result[0]);
-    Set_range(y_, y_lo, y_hi);
+    Set_axis(1, y_lo, y_hi);
     y_high_ = y_hi;
 
     kn_axis_->setVisible(c.knudsen);
     kn_->setVisible(c.knudsen);
-    if (c.knudsen) Set_range(kn_axis_, y_lo / c.length, y_hi / c.length);
+    if (c.knudsen) Set_axis(2, y_lo / c.length, y_hi / c.length);
     // The model's edge runs to the highest pressure; the continuum's label keeps to the part
     // of its band that the edge leaves.
     const double edge = c.dilute_limit ? std::max(*c.dilute_limit, lo) : hi;
@@ -310,7 +308,7 @@ void PlotChart::Show(const PlotContent& c) {
         further_[i]->setVisible(c.curves[i]);
         if (!c.curves[i]) continue;
         const auto [a, z] = Decades(c.result[index]);
-        Set_range(further_axis_[i], a, z);
+        Set_axis(3 + i, a, z);
         Replace(further_[i], c.pressure, c.result[index]);
     }
     Replace_if_changed(calculated_, {c.calculated});
@@ -333,20 +331,34 @@ void PlotChart::Show(const PlotContent& c) {
     Place();
 }
 
-bool PlotChart::Every_decade_fits() const {
-    // Before the first layout the plot area is empty: the chart's width less the room the
-    // vertical axes take is near enough.
-    const double area = chart_->plotArea().width();
-    const double width = area > 0 ? area : chart_->size().width() - 200.0;
-    const double decades = std::log10(x_hi_ / x_lo_);
-    const double label = QFontMetricsF(font_).horizontalAdvance(QStringLiteral("1E+00")) + 10.0;
-    return !(decades > 0) || width / decades >= label;
+void PlotChart::Set_axis(int index, double lo, double hi) {
+    ranges_[static_cast<size_t>(index)] = {lo, hi};
+    QLogValueAxis* const axes[5] = {x_, y_, kn_axis_, further_axis_[0], further_axis_[1]};
+    Set_range(axes[index], lo, hi, Every_decade_fits(lo, hi, index == 0));
+}
+
+bool PlotChart::Every_decade_fits(double lo, double hi, bool horizontal) const {
+    // Before the first layout the plot area is empty: the chart's size less the room the axes
+    // take is near enough.
+    const QRectF area = chart_->plotArea();
+    const double across =
+        horizontal ? (area.width() > 0 ? area.width() : chart_->size().width() - 200.0)
+                   : (area.height() > 0 ? area.height() : chart_->size().height() - 150.0);
+    const QFontMetricsF metrics(font_);
+    // A label across the axis needs its width; one along it, its line's height.
+    const double label = horizontal ? metrics.horizontalAdvance(QStringLiteral("1E+00")) + 10.0
+                                    : metrics.height() + 2.0;
+    const double decades = std::log10(hi / lo);
+    return !(decades > 0) || across / decades >= label;
 }
 
 void PlotChart::Place() {
-    // A narrower plot area may hold the labels of every other decade only (and a wider one
-    // every decade again): the axis laid out anew comes back here once more, to the same end.
-    if (x_hi_ > x_lo_) Set_range(x_, x_lo_, x_hi_, Every_decade_fits());
+    // A smaller plot area may hold the labels of every other decade only (and a larger one
+    // every decade again): an axis laid out anew comes back here once more, to the same end.
+    for (size_t i = 0; i < ranges_.size(); ++i) {
+        if (ranges_[i].hi > ranges_[i].lo)
+            Set_axis(static_cast<int>(i), ranges_[i].lo, ranges_[i].hi);
+    }
     Keep_lines(keep_lines_);  // a new layout makes new lines
     const QRectF area = chart_->plotArea();
     QLinearGradient bands(area.left(), 0, area.right(), 0);

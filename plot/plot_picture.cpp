@@ -57,6 +57,8 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
         if (!plot->Cmd_draw_Click()) return 1;
     }
     plot->show();
+    // The window's own size, whatever the size of the screen that Qt makes up offscreen.
+    plot->resize(plot->Default_size());
     QApplication::processEvents();
     if (const auto failure = plot->Save_picture(U(picture.path), picture.size)) {
         error = std::string(velmora::msg::kTitleError) + ": " + failure->toStdString();

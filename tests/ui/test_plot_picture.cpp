@@ -132,6 +132,9 @@ TEST_F(PlotPicture, EveryDecadeOfThePressureAxisIsLabelledWhereTheLabelsFit) {
     for (QAbstractAxis* a : p->Chart_view->chart()->axes(Qt::Horizontal))
         x = qobject_cast<QLogValueAxis*>(a);
     ASSERT_NE(x, nullptr);
+    p->resize(p->Default_size());  // a screen with room for it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
     EXPECT_EQ(x->base(), 10.0) << "twelve decades over the window's default width";
     const QSizeF shown = p->Chart_view->chart()->size();
     p->Chart_view->chart()->resize(360, shown.height());
@@ -302,6 +305,8 @@ TEST_F(PlotPicture, TheSvgKeepsEachLineOfTextWhole) {
 TEST_F(PlotPicture, VelmoraCalcWritesThePictureTheWindowSaves) {
     FrmPlot* p = Open(kKnudsenTorr);
     ASSERT_NE(p, nullptr);
+    p->resize(p->Default_size());  // as velmora-calc draws it, whatever the screen's size
+    QCoreApplication::processEvents();
     const struct {
         const char* file;
         QStringList range;  // none: the default range

@@ -6,16 +6,19 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpinBox>
 #include <QtEndian>
 #include <cmath>
 
 #include "plot/frm_plot.h"
 #include "plot/picture_size_choice.h"
+#include "plot/plot_chart.h"
 #include "plot/plot_contract.h"
 #include "tests/ui/plot_fixture.h"
 
@@ -257,6 +260,41 @@ TEST_F(PlotSizes, CopyPutsThePictureOnTheClipboard) {
                   own.convertToFormat(QImage::Format_RGB32))
             << by_key;
     }
+}
+
+// The window opens within the screen it opens on where its controls fit there, at most at
+// its default size; made as small as its controls, the chart scales and every control stays
+// whole inside the window.
+TEST_F(PlotSizes, TheWindowFitsItsScreenAndCanBeMadeSmallerThanItsDefault) {
+    FrmPlot* p = Plot::Open(Start_calculated(kKnudsenTorr), true);
+    ASSERT_NE(p, nullptr);
+    const QRect room = p->screen()->availableGeometry();
+    const QSize least = p->minimumSizeHint();
+    const QSize most = p->Default_size();
+    EXPECT_LT(least.width(), most.width());
+    EXPECT_LT(least.height(), most.height());
+    EXPECT_LE(p->width(), most.width());
+    EXPECT_LE(p->height(), most.height());
+    if (least.width() <= room.width() && least.height() <= room.height()) {
+        EXPECT_TRUE(room.contains(p->geometry())) << room.width() << "x" << room.height();
+    } else {
+        EXPECT_EQ(p->width(), std::max(least.width(), std::min(most.width(), room.width())))
+            << "a screen smaller than the controls";
+    }
+    p->resize(least);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->width(), least.width());
+    EXPECT_GE(p->Chart_view->width(), 320);
+    EXPECT_GE(p->Chart_view->height(), 200);
+    for (QWidget* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible()) continue;
+        EXPECT_TRUE(p->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+    }
+    // The chart's texts follow its size: the title stays centred over the narrower chart.
+    const QRectF title = p->Drawing().Title()->sceneBoundingRect();
+    EXPECT_LT(title.right(), p->Chart_view->chart()->size().width());
 }
 
 // The Save dialogs suggest the gas and the conditions with their units for a name.
