@@ -75,7 +75,7 @@ class FrmPlot : public PlotWindow {
     QByteArray Picture_bytes(PictureFormat format,
                              const std::optional<PictureSize>& size = std::nullopt) const;
     // Writes the picture whole to `path` in the format its suffix names: the failure's text,
-    // or nullopt.
+    // or nullopt. Without an SVG writer a name ending in ".svg" is refused with kNoSvg.
     std::optional<QString> Save_picture(
         const QString& path, const std::optional<PictureSize>& size = std::nullopt) const;
     // The conditions the picture shows, as its title line reads them.

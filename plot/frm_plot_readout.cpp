@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
@@ -66,8 +67,8 @@ void FrmPlot::Read_at_pressure(double pressure) {
     // its pressure text.
     size_t best = 0;
     for (size_t i = 1; i < pressures_.size(); ++i) {
-        if (std::fabs(std::log(pressures_[i] / pressure)) <
-            std::fabs(std::log(pressures_[best] / pressure)))
+        if (std::fabs(exact::Log(pressures_[i] / pressure)) <
+            std::fabs(exact::Log(pressures_[best] / pressure)))
             best = i;
     }
     Read_row(static_cast<int>(best));

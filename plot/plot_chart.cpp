@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
 
 namespace velmora {
@@ -26,11 +27,22 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 constexpr double kEdge = 1e-9;  // an axis a hair wider, so that a label on an end is not lost
 constexpr int kGap = 6;         // between the chart's edge, the title, the strip and the plot
 
+// The exponent of the largest power of ten at or below v > 0. The powers are the engine's
+// correctly rounded ones, so that the axes end at the same numbers on every platform (the C
+// libraries' pow(10, k) differ in the last bit for most k).
+double Decade_below(double v) {
+    double k = std::floor(exact::Log(v) / exact::Log(10.0));
+    while (k > -400 && exact::Pow(10.0, k) > v) --k;
+    while (k < 400 && exact::Pow(10.0, k + 1) <= v) ++k;
+    return k;
+}
+
 // The decades that hold every value.
 std::pair<double, double> Decades(const std::vector<double>& v) {
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-    double a = std::pow(10.0, std::floor(std::log10(*lo)));
-    double b = std::pow(10.0, std::ceil(std::log10(*hi)));
+    const double a = exact::Pow(10.0, Decade_below(*lo));
+    const double k_hi = Decade_below(*hi);
+    double b = exact::Pow(10.0, exact::Pow(10.0, k_hi) < *hi ? k_hi + 1 : k_hi);
     if (b <= a) b = a * 10.0;
     return {a, b};
 }
@@ -263,8 +275,8 @@ void PlotChart::Show(const PlotContent& c) {
     }
     // The colours from the lowest pressure up, as fractions of the axis: each band where it
     // lies, the model's edge over whatever lies under it.
-    const double x_min = x_->min(), x_span = std::log(x_->max() / x_min);
-    auto fraction = [&](double p) { return std::clamp(std::log(p / x_min) / x_span, 0.0, 1.0); };
+    const double x_min = x_->min(), x_span = exact::Log(x_->max() / x_min);
+    auto fraction = [&](double p) { return std::clamp(exact::Log(p / x_min) / x_span, 0.0, 1.0); };
     stops_.clear();
     auto paint = [&](double from, double to, const QColor& colour) {
         if (!(from < to)) return;
@@ -344,7 +356,7 @@ bool PlotChart::Every_decade_fits(double lo, double hi, bool horizontal) const {
     // A label across the axis needs its width; one along it, its line's height.
     const double label = horizontal ? metrics.horizontalAdvance(QStringLiteral("1E+00")) + 10.0
                                     : metrics.height() + 2.0;
-    const double decades = std::log10(hi / lo);
+    const double decades = exact::Log(hi / lo) / exact::Log(10.0);
     return !(decades > 0) || across / decades >= label;
 }
 

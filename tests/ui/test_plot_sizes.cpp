@@ -58,9 +58,14 @@ TEST(PictureFormat, TheSuffixNamesTheFormatInAnyCase) {
     } cases[] = {
         {"a.png", PictureFormat::Png}, {"dir.x/A.PNG", PictureFormat::Png},
         {"a.pdf", PictureFormat::Pdf}, {"a.Pdf", PictureFormat::Pdf},
-        {"a.svg", PictureFormat::Svg}, {"a.jpg", std::nullopt},
-        {"a", std::nullopt},           {".png", std::nullopt},
-        {"a.png.bak", std::nullopt},   {"apng", std::nullopt},
+#ifdef _WIN32
+        {"a.svg", std::nullopt},  // the Windows build has no SVG writer
+#else
+        {"a.svg", PictureFormat::Svg},
+#endif
+        {"a.jpg", std::nullopt},       {"a", std::nullopt},
+        {".png", std::nullopt},        {"a.png.bak", std::nullopt},
+        {"apng", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(Picture_format(c.path), c.format) << c.path;
 }
