@@ -280,8 +280,10 @@ std::string Extra(const Options& o, size_t wanted, const char* why) {
 std::string Picture_error(const Options& o) {
     if (!o.plot) return o.size ? "--size goes only with --plot" : "";
     if (!Is_utf8(*o.plot)) return "--plot " + *o.plot + ": the file name is not UTF-8";
-    if (!Picture_format(*o.plot))
+    if (!Picture_format(*o.plot)) {
+        if (Has_suffix(*o.plot, ".svg")) return "--plot " + *o.plot + ": " + kNoSvg;
         return "--plot " + *o.plot + ": a picture is written as .png, .svg or .pdf";
+    }
     if (o.size) {
         if (const auto refused = Check_picture_size(PictureSize{o.size->width, o.size->height}))
             return "--size: " + *refused;

@@ -43,7 +43,7 @@ void Tag_resolution(QImage& image, double dpi) {
 
 QByteArray FrmPlot::Picture_bytes(PictureFormat format,
                                   const std::optional<PictureSize>& size) const {
-    drawing_->Keep_lines(false);
+    drawing_->Line_pens(0);
     const bool ring_shown = cursor_mark_ != nullptr && cursor_mark_->isVisible();
     if (ring_shown) cursor_mark_->hide();
     const QSizeF shown = chart_->size();
@@ -55,7 +55,7 @@ QByteArray FrmPlot::Picture_bytes(PictureFormat format,
             chart_->resize(shown);
             chart_->layout()->activate();
         }
-        drawing_->Keep_lines(true);
+        drawing_->Line_pens(Chart_view->devicePixelRatioF());
         if (ring_shown) cursor_mark_->show();
     });
     if (laid != shown) {
@@ -140,6 +140,7 @@ QByteArray FrmPlot::Picture_bytes(PictureFormat format,
 std::optional<QString> FrmPlot::Save_picture(const QString& path,
                                              const std::optional<PictureSize>& size) const {
     const auto format = Picture_format(path.toStdString());
+    if (!format && Has_suffix(path.toStdString(), ".svg")) return U(kNoSvg);
     if (!format) return U("PNG、SVG、PDF のいずれかの名前で保存してください。");
     if (size && Check_picture_size(*size)) return U("画像の大きさが範囲外です。");
     const QByteArray bytes = Picture_bytes(*format, size);
