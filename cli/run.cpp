@@ -22,8 +22,7 @@ namespace velmora::cli {
 
 namespace {
 
-// A caption without its closing full-width colon.
-std::string Bare(const char* caption) { return Cut_last(QString::fromUtf8(caption)).toStdString(); }
+std::string Bare(const char* caption) { return std::string(caption::Cut_last(caption)); }
 
 const char* Model_name(Model m) {
     switch (m) {
@@ -83,7 +82,7 @@ CalcRequest Request_of(const Options& o, int a, int b, const std::string& pressu
 }
 
 // "TITLE: MESSAGE", and the box's caption after an input message.
-std::string Rejection_text(const Rejection& r) {
+std::string Refusal_text(const Refusal& r) {
     std::string text = r.message.title + ": " + r.message.text;
     if (r.message.title == msg::kTitleInput && r.box >= 0 && r.box < 3) {
         static const char* const box_caption[] = {caption::kPressure, caption::kTemperature,
@@ -145,8 +144,8 @@ std::string Named(std::string text, const Options& o) {
     return text;
 }
 
-int Refused(const Rejection& r, const Options& o, std::ostream& err) {
-    err << "velmora-calc: " << Named(Rejection_text(r), o) << '\n';
+int Refused(const Refusal& r, const Options& o, std::ostream& err) {
+    err << "velmora-calc: " << Named(Refusal_text(r), o) << '\n';
     return 1;
 }
 
@@ -177,7 +176,7 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
     picture.request = Request_of(o, a, b, o.positional[0], o.positional[1]);
     picture.path = *o.plot;
     const CalcOutcome outcome = Calculate(t, picture.request);
-    if (!outcome.ok()) return Refused(outcome.rejection(), o, err);
+    if (!outcome.ok()) return Refused(outcome.refusal(), o, err);
     if (o.sweep) {
         picture.range = SweepRange{o.sweep->from, o.sweep->to, o.sweep->count};
         if (const auto rejected = Check_sweep(t, picture.request, *picture.range))
@@ -207,7 +206,7 @@ int One(const Options& o, const GasTable& table, int a, int b, const QDateTime& 
         std::ostream& out, std::ostream& err) {
     const CalcRequest request = Request_of(o, a, b, o.positional[0], o.positional[1]);
     const CalcOutcome outcome = Calculate(table, request);
-    if (!outcome.ok()) return Refused(outcome.rejection(), o, err);
+    if (!outcome.ok()) return Refused(outcome.refusal(), o, err);
     std::ostringstream text;
     if (o.boundaries) {
         if (const int failed = Print_boundaries(request, outcome.calculation(), text, err))

@@ -161,10 +161,7 @@ void FrmPlot::Build_controls() {
     Clear_readout();
 }
 
-QString FrmPlot::Unit_text() const {
-    const int u = request_.Unit_prs;
-    return u >= 0 && u < static_cast<int>(Prs_unit_label.size()) ? U(Prs_unit_label[u]) : QString();
-}
+QString FrmPlot::Unit_text() const { return U(Prs_unit_label(request_.Unit_prs)); }
 
 QString FrmPlot::Title_text() const {
     auto name = [this](std::int16_t gas) {
@@ -178,10 +175,8 @@ QString FrmPlot::Title_text() const {
     const QString gap = U("　");
     QString text = U(caption::kGasA) + name(request_.gas_a);
     text += gap + U(caption::kPressure) + typed(kBoxPressure) + QLatin1Char(' ') + Unit_text();
-    const int t = request_.Unit_tmp;
-    const QString t_unit =
-        t >= 0 && t < static_cast<int>(Tmp_unit_label.size()) ? U(Tmp_unit_label[t]) : QString();
-    text += gap + U(caption::kTemperature) + typed(kBoxTemperature) + QLatin1Char(' ') + t_unit;
+    text += gap + U(caption::kTemperature) + typed(kBoxTemperature) + QLatin1Char(' ') +
+            U(Tmp_unit_label(request_.Unit_tmp));
     if (request_.knudsen_on)
         text += gap + U(caption::kLength) + typed(kBoxLength) + QStringLiteral(" m");
     return text;
@@ -190,7 +185,7 @@ QString FrmPlot::Title_text() const {
 bool FrmPlot::Show_calculation(const CalcRequest& request) {
     const CalcOutcome outcome = Calculate(table_, request);
     if (!outcome.ok()) {
-        forms::Show_msg(outcome.rejection().message);
+        forms::Show_msg(outcome.refusal().message);
         return false;
     }
     // The regime changes are found before anything of the plot changes: a pressure beyond the

@@ -90,11 +90,12 @@ void FrmMain::Apply_items() {
 
 void FrmMain::Apply_unit_labels() {
     const Settings& s = state_.settings;
-    if (s.Unit_prs >= 0 && s.Unit_prs < static_cast<int>(Prs_unit_label.size())) {
-        forms::Set_caption(Lbl_unit_prs, QString::fromUtf8(Prs_unit_label[s.Unit_prs]));
+    // An index outside its table, from a hand-edited file, leaves the label as it is.
+    if (const PrsUnit* unit = Prs_unit(s.Unit_prs)) {
+        forms::Set_caption(Lbl_unit_prs, QString::fromUtf8(unit->label));
     }
-    if (s.Unit_tmp >= 0 && s.Unit_tmp < static_cast<int>(Tmp_unit_label.size())) {
-        forms::Set_caption(Lbl_unit_tmp, QString::fromUtf8(Tmp_unit_label[s.Unit_tmp]));
+    if (const TmpUnit* unit = Tmp_unit(s.Unit_tmp)) {
+        forms::Set_caption(Lbl_unit_tmp, QString::fromUtf8(unit->label));
     }
 }
 
