@@ -27,7 +27,8 @@ struct ReportState {
     CalcResult result;  // the stored results of the last calculation
 };
 
-// The text without its last character (a caption without its closing colon).
+// The text without its last character (a caption without its closing colon), as
+// caption::Cut_last cuts the engine's captions.
 QString Cut_last(const QString& text);
 
 // "Velmora  Version 2.13": the title, then major version, ".", minor version and revision.

@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Applies small faults to the engine and the reader one at a time, rebuilds the test programs
-and runs them; every fault must make at least one test fail.
+that see the faulty file (those labelled with its room in CTest) and runs them; every fault
+must make at least one test fail.
 
 Run from the source tree after a first build: python3 tests/golden/mutants.py [NAME_PART]
+(--check only tells whether every fault still applies to the sources, without building.)
 """
 
+import json
 import os
 import subprocess
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILD = os.path.join(ROOT, "build")
-TESTS = ["tests/engine/test_engine", "tests/golden/test_golden", "tests/gasdb/test_gasdb",
-         "tests/cli/test_cli"]
 K = "engine/physics/kinetics.cpp"
 M = "engine/physics/models.cpp"
 C = "engine/physics/conditions.cpp"
@@ -151,8 +152,8 @@ MUTANTS = [
     ("conversion before the check", P,
      [("    if (auto refused = Check_cndt(reading, request.Unit_tmp)) return std::move(*refused);\n", ""),
       ("    if (!cndt.ok()) return Refused(cndt.failure());\n",
-       "    if (auto refused = Check_cndt(reading, request.Unit_tmp)) return std::move(*refused);\n"
-       "    if (!cndt.ok()) return Refused(cndt.failure());\n")]),
+       "    if (!cndt.ok()) return Refused(cndt.failure());\n"
+       "    if (auto refused = Check_cndt(reading, request.Unit_tmp)) return std::move(*refused);\n")]),
     ("blank text counts as empty", C,
      [("reading.empty[box] = text.empty();",
        "reading.empty[box] = text.find_first_not_of(' ') == std::string_view::npos;")]),
@@ -245,6 +246,53 @@ def run(cmd):
     return subprocess.run(cmd, cwd=BUILD, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
 
+def programs_by_label():
+    """{label: test programs (paths under the build folder)} from CTest: every test program's
+    tests carry as LABELS the rooms whose code they exercise (tests/*/CMakeLists.txt)."""
+    listing = subprocess.run(["ctest", "--show-only=json-v1"], cwd=BUILD, check=True,
+                             stdout=subprocess.PIPE).stdout
+    programs = {}
+    for test in json.loads(listing)["tests"]:
+        command = test.get("command") or []
+        if not command:
+            continue
+        program = os.path.relpath(command[0], BUILD)
+        if program.startswith(".."):
+            continue  # a script or a program outside the build (python3, bash)
+        for prop in test.get("properties", []):
+            if prop["name"] == "LABELS":
+                for label in prop["value"]:
+                    programs.setdefault(label, set()).add(program)
+    return programs
+
+
+def tests_of_room(path):
+    """The test programs that see a source file: those labelled with its room (engine/,
+    settings/, ...)."""
+    programs = programs_by_label()
+    room = path.split("/")[0]
+    if room not in programs:
+        raise SystemExit("no test program carries the label " + room)
+    return sorted(programs[room])
+
+
+def applicable(mutants):
+    """Whether every fault still applies to the sources as they are: the texts it replaces
+    are there. A change of the code a fault names must change the fault with it; the suite
+    checks this (Mutants.*), which costs no build."""
+    ok = True
+    for name, path, edits in mutants:
+        text = open(os.path.join(ROOT, path), encoding="utf-8").read()
+        for old, new in edits:
+            if old not in text:
+                print("NOT APPLICABLE  %s (%s): %r" % (name, path, old[:60]))
+                ok = False
+                break
+            text = text.replace(old, new)
+    print("%d faults, %s" % (len(mutants), "each applies" if ok else "some no longer apply"))
+    return 0 if ok else 1
+
+
 def campaign(mutants, equivalent, tests_of, only=""):
     """Applies each mutant (name, path, edits) alone, rebuilds the test programs that
     tests_of(path) names (paths under the build folder) and runs them. Returns the exit status:
@@ -296,8 +344,10 @@ def campaign(mutants, equivalent, tests_of, only=""):
 
 
 def main():
+    if sys.argv[1:] == ["--check"]:
+        return applicable(MUTANTS)
     only = sys.argv[1] if len(sys.argv) > 1 else ""
-    return campaign(MUTANTS, EQUIVALENT, lambda path: TESTS, only)
+    return campaign(MUTANTS, EQUIVALENT, tests_of_room, only)
 
 
 if __name__ == "__main__":

@@ -7,43 +7,15 @@ least one of them fail (the equivalent ones are listed below with the reason no 
 
 Run from the source tree after a first build:
     python3 tests/golden/room_mutants.py [NAME_PART [PATH_PART]]
-(PATH_PART keeps the faults of the source files whose path holds it, e.g. "settings/".)
+(PATH_PART keeps the faults of the source files whose path holds it, e.g. "settings/";
+--check only tells whether every fault still applies to the sources, without building.)
 """
 
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from mutants import campaign  # noqa: E402
-
-ENGINE = "tests/engine/test_engine"
-GOLDEN = "tests/golden/test_golden"
-GASDB = "tests/gasdb/test_gasdb"
-CLI = "tests/cli/test_cli"
-SETTINGS = "tests/settings/test_settings"
-PLATFORM = "tests/platform/test_platform"
-REPORT = "tests/report/test_report"
-
-# The test programs that see each source file.
-TESTS = {
-    "engine/text/number_text.cpp": [ENGINE, SETTINGS, GASDB, CLI],
-    "engine/front/sweep.cpp": [ENGINE, CLI, GOLDEN],
-    "engine/front/pressure_range.cpp": [ENGINE, CLI],
-    "engine/front/boundaries.cpp": [ENGINE, CLI],
-    "settings/ini.cpp": [SETTINGS],
-    "settings/profile.cpp": [SETTINGS],
-    "settings/profile_text.cpp": [SETTINGS],
-    "settings/settings.cpp": [SETTINGS],
-    "platform/file_replace_posix.cpp": [PLATFORM, SETTINGS, REPORT],
-    "platform/replacement_names.cpp": [PLATFORM, SETTINGS, REPORT],
-    "platform/read_whole.cpp": [PLATFORM, SETTINGS, GASDB],
-    "settings/cut_null.cpp": [SETTINGS, REPORT],
-    "report/report.cpp": [REPORT, CLI],
-    "report/report_state.cpp": [REPORT, CLI],
-    "cli/args.cpp": [CLI, GOLDEN],
-    "cli/args.h": [CLI, GOLDEN],
-    "cli/run.cpp": [CLI, GOLDEN],
-}
+from mutants import applicable, campaign, tests_of_room  # noqa: E402
 
 NT = "engine/text/number_text.cpp"
 SW = "engine/front/sweep.cpp"
@@ -247,8 +219,8 @@ MUTANTS = [
     ("condition texts not cut at their NUL", RP,
      [("QStringLiteral(\"): \") + Cut_null(text);", "QStringLiteral(\"): \") + text;")]),
     ("gas names not cut at their NUL", RP, [("QStringLiteral(\": \") + Cut_null(name);", "QStringLiteral(\": \") + name;")]),
-    ("Cut_last leaves half a character", RP,
-     [("    if (keep > 0 && text[keep].isLowSurrogate() && text[keep - 1].isHighSurrogate()) --keep;\n", "")]),
+    ("Cut_last leaves half a character", "engine/captions.h",
+     [("    while (keep > 0 && (static_cast<unsigned char>(caption[keep]) & 0xC0) == 0x80) --keep;\n", "")]),
     ("the hour without its leading zero", RP, [("yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd H:mm:ss")]),
     ("one blank in the title line", RP, [("kAppTitle) + QStringLiteral(\"  \")", "kAppTitle) + QStringLiteral(\" \")")]),
     ("a failed save under the input title", RP, [("return Message{msg::kTitleError, failure->toStdString()", "return Message{msg::kTitleInput, failure->toStdString()")]),
@@ -311,16 +283,14 @@ EQUIVALENT = {
 }
 
 
-def tests_of(path):
-    return TESTS[path]
-
-
 def main():
+    if sys.argv[1:] == ["--check"]:
+        return applicable(MUTANTS)
     only = sys.argv[1] if len(sys.argv) > 1 else ""
     path_part = sys.argv[2] if len(sys.argv) > 2 else ""
     chosen = [m for m in MUTANTS if path_part in m[1]]
-    return campaign(chosen, {e for e in EQUIVALENT if any(m[0] == e for m in chosen)}, tests_of,
-                    only)
+    return campaign(chosen, {e for e in EQUIVALENT if any(m[0] == e for m in chosen)},
+                    tests_of_room, only)
 
 
 if __name__ == "__main__":
