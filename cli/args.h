@@ -17,6 +17,14 @@ struct Sweep {
     long long count = 0;
 };
 
+// How a single result, the boundaries and the list are written: the lines of the window's
+// captions, or records with ASCII keys for scripts.
+enum class Format { Text, Json, Tsv };
+
+struct PictureSide {
+    int width = 0, height = 0;  // pixels
+};
+
 struct Options {
     std::optional<std::string> db;
     GasChoice gas_a, gas_b;
@@ -32,6 +40,8 @@ struct Options {
     bool version = false;
     std::optional<Sweep> sweep;
     std::optional<std::string> plot;  // the picture's file: the plot window's export
+    std::optional<PictureSide> size;  // the picture's size, with --plot
+    Format format = Format::Text;
     // PRESSURE TEMPERATURE, or TEMPERATURE for --sweep without --plot.
     std::vector<std::string> positional;
 };

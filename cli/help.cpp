@@ -17,8 +17,8 @@ const char* const kFooter =
     "checked exactly as the window checks its boxes. --sweep prints a CSV table of N\n"
     "pressures spaced evenly on a log scale from FROM to TO. --plot writes the picture that\n"
     "the plot window saves for the calculation of PRESSURE and TEMPERATURE, over six decades\n"
-    "on each side of PRESSURE or over --sweep's range, PNG or, for a FILE ending in .svg,\n"
-    "SVG; it needs no display. --boundaries prints, in place\n"
+    "on each side of PRESSURE or over --sweep's range, PNG, SVG or PDF by FILE's suffix, at\n"
+    "--size's pixels; it needs no display. --boundaries prints, in place\n"
     "of the results, the three pressures where the flow regime changes, one line each:\n"
     "  連続流/滑り流: P1\n"
     "  滑り流/遷移流: P2\n"
@@ -30,7 +30,10 @@ const char* const kFooter =
     "pressure exactly P the 32-bit Kn may fall on either side of the bound.\n"
     "The database defaults to the gasprop.csv beside the program; gas A to the first gas,\n"
     "gas B to gas A. Options take their value as --opt VALUE or --opt=VALUE; after --\n"
-    "every argument is an operand.\n"
+    "every argument is an operand; an empty --opt= is an empty value. A gas name is\n"
+    "matched as written, else without regard to ASCII case when one gas matches so.\n"
+    "--format=json or tsv writes a single result, --boundaries or --list as records with\n"
+    "ASCII keys naming their SI units (mean_free_path_m, ..., regime, outside_dilute_limit).\n"
     "\n"
     "When the mean free path is shorter than ten effective molecular diameters of gas A,\n"
     "outside the dilute-gas model, one line on standard error says so (velmora-calc: 警告:\n"
@@ -46,8 +49,9 @@ std::string HelpFormatter::make_usage(const CLI::App*, std::string) const {
     return "Usage: velmora-calc [OPTIONS] PRESSURE TEMPERATURE\n"
            "       velmora-calc [OPTIONS] --knudsen LENGTH --boundaries PRESSURE TEMPERATURE\n"
            "       velmora-calc [OPTIONS] --sweep FROM:TO:N TEMPERATURE\n"
-           "       velmora-calc [OPTIONS] --plot FILE [--sweep FROM:TO:N] PRESSURE TEMPERATURE\n"
-           "       velmora-calc --list [--db FILE]\n";
+           "       velmora-calc [OPTIONS] --plot FILE [--size WxH] [--sweep FROM:TO:N] PRESSURE "
+           "TEMPERATURE\n"
+           "       velmora-calc --list [--db FILE] [--format FORMAT]\n";
 }
 
 std::string HelpFormatter::make_option_opts(const CLI::Option* option) const {

@@ -1,5 +1,7 @@
 #include "cli/run.h"
 
+#include "cli/escaped.h"
+#include "cli/records.h"
 #include "engine/captions.h"
 #include "engine/failure.h"
 #include "engine/front/boundaries.h"
@@ -16,6 +18,7 @@
 
 #include <QDir>
 #include <QLibrary>
+#include <charconv>
 #include <sstream>
 
 namespace velmora::cli {
@@ -45,6 +48,15 @@ std::string Mass_text(const MolarMass& m) {
     return t[0] == ' ' ? t.substr(1) : t;
 }
 
+// ASCII letters compared without their case, every other byte as it is.
+bool Same_but_case(const std::string& a, const std::string& b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// A gas by its index, or by its name: the row of that very name, else the one row whose name
+// differs from it only in the case of ASCII letters ("n2" for "N2", as units are read).
 std::optional<int> Resolve(const GasChoice& choice, const GasTable& table, int fallback,
                            std::string& error) {
     if (choice.index) {
@@ -58,7 +70,22 @@ std::optional<int> Resolve(const GasChoice& choice, const GasTable& table, int f
         for (int i = 0; i < table.Gas_count; ++i) {
             if (table.records[i].Gas_name == *choice.name) return i;
         }
-        error = "no gas named " + *choice.name;
+        std::vector<int> alike;
+        for (int i = 0; i < table.Gas_count; ++i) {
+            if (Same_but_case(table.records[i].Gas_name, *choice.name)) alike.push_back(i);
+        }
+        if (alike.size() == 1) return alike.front();
+        if (alike.empty()) {
+            error = "no gas named " + Escaped(*choice.name);
+        } else {
+            error = "gas name " + Escaped(*choice.name) + " matches ";
+            for (size_t k = 0; k < alike.size(); ++k)
+                error += (k == 0                  ? ""
+                          : k + 1 == alike.size() ? " and "
+                                                  : ", ") +
+                         Escaped(table.records[alike[k]].Gas_name);
+            error += " but for case; give the exact name or --gas-index";
+        }
         return std::nullopt;
     }
     return fallback;
@@ -120,6 +147,81 @@ void Print_report(const CalcRequest& request, const GasTable& t, const Calculati
     for (const QString& line : Report_lines(s, now)) out << line.toStdString() << '\n';
 }
 
+// The records for scripts: ASCII keys, SI units in the key's name, the display's digits.
+const char* Regime_key(FlowRegime r) {
+    switch (r) {
+        case FlowRegime::Continuum:
+            return "continuum";
+        case FlowRegime::Slip:
+            return "slip";
+        case FlowRegime::Transition:
+            return "transition";
+        case FlowRegime::FreeMolecular:
+            break;
+    }
+    return "free_molecular";
+}
+
+// A converted condition as the shortest text that reads back as its 32-bit value.
+std::string Float_text(float v) {
+    char t[32];
+    return std::string(t, std::to_chars(t, t + sizeof t, v).ptr);
+}
+
+Record Calculation_record(const CalcRequest& request, const GasTable& t, const Calculation& c) {
+    const CalcResult& r = c.output.result;
+    Record rec;
+    rec.push_back(Text_field("gas", t.records[static_cast<size_t>(request.gas_a)].Gas_name));
+    rec.push_back(Number_field("pressure_Pa", Float_text(c.cndt.Cndt_prs)));
+    rec.push_back(Number_field("temperature_K", Float_text(c.cndt.Cndt_tmp)));
+    if (request.knudsen_on) rec.push_back(Number_field("length_m", Float_text(c.cndt.Cndt_lng)));
+    static const char* const kKeys[7] = {"mean_free_path_m",
+                                         "mean_free_time_s",
+                                         "mean_molecular_speed_m_per_s",
+                                         "collision_frequency_per_s",
+                                         "knudsen_number",
+                                         "viscosity_Pa_s",
+                                         "diffusion_coefficient_m2_per_s"};
+    for (int i = kPath; i < kKn; ++i) rec.push_back(Number_field(kKeys[i], Format_result(r.At(i))));
+    if (request.knudsen_on) {
+        rec.push_back(Number_field(kKeys[kKn], Format_result(r.Rslt_kn)));
+        if (c.output.regime) rec.push_back(Text_field("regime", Regime_key(*c.output.regime)));
+    }
+    if (request.viscosity_on) rec.push_back(Number_field(kKeys[kVis], Format_result(r.Rslt_vis)));
+    if (request.diffusion_on) {
+        rec.push_back(Number_field(kKeys[kDif], Format_result(r.Rslt_dif)));
+        rec.push_back(Text_field("gas_b", t.records[static_cast<size_t>(request.gas_b)].Gas_name));
+        rec.push_back(Text_field("diffusion", request.gas_a == request.gas_b ? "self" : "mutual"));
+    }
+    const auto limit =
+        Dilute_limit(t.records[static_cast<size_t>(request.gas_a)], c.cndt, r.Rslt_path);
+    if (limit) {
+        rec.push_back(Bool_field("outside_dilute_limit", limit->Outside()));
+        rec.push_back(Number_field("ten_diameters_m",
+                                   Format_result(static_cast<float>(limit->ten_diameters))));
+    } else {
+        rec.push_back(Null_field("outside_dilute_limit"));
+        rec.push_back(Null_field("ten_diameters_m"));
+    }
+    return rec;
+}
+
+std::vector<Record> Boundary_records(const CalcRequest& request, const Calculation& done) {
+    const auto given = Boundary_pressures(done.cndt, done.output.result.Rslt_kn, request.Unit_prs);
+    const auto pascals = Boundary_pressures(done.cndt, done.output.result.Rslt_kn, 0);
+    std::vector<Record> rows;
+    for (size_t i = 0; i < given.size(); ++i) {
+        rows.push_back(
+            {Text_field("denser", Regime_key(given[i].denser)),
+             Text_field("thinner", Regime_key(given[i].thinner)),
+             Number_field("knudsen_number", Float_text(given[i].kn_bound)),
+             Number_field("pressure", Format_result(static_cast<float>(given[i].pressure))),
+             Text_field("pressure_unit", Prs_unit_label[static_cast<size_t>(request.Unit_prs)]),
+             Number_field("pressure_Pa", Format_result(static_cast<float>(pascals[i].pressure)))});
+    }
+    return rows;
+}
+
 // The pressures where the regime changes, in the unit of the command line; 1 when one of them
 // leaves the range the display format shows, with the window's overflow message.
 int Print_boundaries(const CalcRequest& request, const Calculation& done, std::ostream& out,
@@ -135,12 +237,27 @@ int Print_boundaries(const CalcRequest& request, const Calculation& done, std::o
     return 0;
 }
 
+// The same for scripts: the condition's record with the three boundaries.
+int Print_boundary_records(const CalcRequest& request, const GasTable& t, const Calculation& done,
+                           Format format, std::ostream& out, std::ostream& err) {
+    std::vector<Record> rows;
+    try {
+        rows = Boundary_records(request, done);
+    } catch (const ArithmeticError& e) {
+        err << "velmora-calc: " << msg::kTitleError << ": " << e.what() << '\n';
+        return 1;
+    }
+    out << Records_text(Calculation_record(request, t, done), "boundaries", rows, format);
+    return 0;
+}
+
 // The window's messages name the database gasprop.csv; a database given with --db is named as
 // it was given.
 std::string Named(std::string text, const Options& o) {
     static const std::string kDefault = "'gasprop.csv'";
     const auto at = text.find(kDefault);
-    if (o.db && at != std::string::npos) text.replace(at, kDefault.size(), "'" + *o.db + "'");
+    if (o.db && at != std::string::npos)
+        text.replace(at, kDefault.size(), "'" + Escaped(*o.db) + "'");
     return text;
 }
 
@@ -175,6 +292,7 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
     picture.table = &t;
     picture.request = Request_of(o, a, b, o.positional[0], o.positional[1]);
     picture.path = *o.plot;
+    if (o.size) picture.size = PictureSize{o.size->width, o.size->height};
     const CalcOutcome outcome = Calculate(t, picture.request);
     if (!outcome.ok()) return Refused(outcome.refusal(), o, err);
     if (o.sweep) {
@@ -194,7 +312,11 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
     }
     std::string error;
     if (make(picture, error) != 0) {
-        err << "velmora-calc: " << error << '\n';
+        // "TITLE: REASON", the file named after the title when the reason does not name it.
+        const std::string title = std::string(msg::kTitleError) + ": ";
+        if (error.rfind(title, 0) == 0 && error.find(*o.plot) == std::string::npos)
+            error.insert(title.size(), *o.plot + ": ");
+        err << "velmora-calc: " << Escaped(error) << '\n';
         return 1;
     }
     Warn_dilute(t, a, outcome.calculation(), err);
@@ -208,9 +330,15 @@ int One(const Options& o, const GasTable& table, int a, int b, const QDateTime& 
     const CalcOutcome outcome = Calculate(table, request);
     if (!outcome.ok()) return Refused(outcome.refusal(), o, err);
     std::ostringstream text;
-    if (o.boundaries) {
+    if (o.boundaries && o.format != Format::Text) {
+        if (const int failed =
+                Print_boundary_records(request, table, outcome.calculation(), o.format, text, err))
+            return failed;
+    } else if (o.boundaries) {
         if (const int failed = Print_boundaries(request, outcome.calculation(), text, err))
             return failed;
+    } else if (o.format != Format::Text) {
+        text << Record_text(Calculation_record(request, table, outcome.calculation()), o.format);
     } else if (o.report) {
         Print_report(request, table, outcome.calculation(), now, text);
     } else {
@@ -238,10 +366,26 @@ int Run(const Options& o, const std::string& program_dir, const QDateTime& now, 
     }
     if (o.list) {
         std::ostringstream text;
-        for (int i = 0; i < table.Gas_count; ++i) {
-            const GasRecord& g = table.records[i];
-            text << i << '\t' << g.Gas_name << '\t' << Mass_text(g.Mol_wt) << '\t'
-                 << Model_name(Model_of(g)) << '\n';
+        if (o.format != Format::Text) {
+            std::vector<Record> rows;
+            for (int i = 0; i < table.Gas_count; ++i) {
+                const GasRecord& g = table.records[i];
+                rows.push_back({Number_field("index", std::to_string(i)),
+                                Text_field("name", g.Gas_name),
+                                g.Mol_wt.kind == MolarMass::Kind::Nothing
+                                    ? Null_field("molar_mass_g_per_mol")
+                                    : Number_field("molar_mass_g_per_mol", Mass_text(g.Mol_wt)),
+                                Text_field("model", Model_name(Model_of(g)))});
+            }
+            text << Records_text({}, "gases", rows, o.format);
+        } else {
+            // No header line: a script that reads the list by lines, or takes the line number
+            // as the index, reads it as it always has.
+            for (int i = 0; i < table.Gas_count; ++i) {
+                const GasRecord& g = table.records[i];
+                text << i << '\t' << Escaped(g.Gas_name) << '\t' << Escaped(Mass_text(g.Mol_wt))
+                     << '\t' << Model_name(Model_of(g)) << '\n';
+            }
         }
         out << text.str();
         return 0;

@@ -9,7 +9,8 @@ install(TARGETS velmora velmora-calc RUNTIME DESTINATION . COMPONENT program)
 if(VELMORA_PLOT)
   install(TARGETS velmora_plot velmora_plot_picture LIBRARY DESTINATION . COMPONENT program)
 endif()
-install(FILES ${CMAKE_SOURCE_DIR}/data/qtrhelp.htm DESTINATION . COMPONENT program)
+# The help as the build made it: this platform's parts of the one source.
+install(FILES ${CMAKE_BINARY_DIR}/generated/qtrhelp.htm DESTINATION . COMPONENT program)
 # The database is the user's to edit: a later install keeps it, and scripts/uninstall removes
 # it only while it is still the file whose digest the first install wrote.
 install(CODE "

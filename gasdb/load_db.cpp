@@ -68,7 +68,9 @@ bool Molar_mass_missing(const MolarMass& m) {
            (m.kind == MolarMass::Kind::Text && m.text.empty());
 }
 
-LoadOutcome::Status Read_table(std::string_view text, GasTable& table) {
+// `whole`: the text is all of the file; otherwise the file goes on unread after it, and a table
+// that ends with the text is cut short, not complete.
+LoadOutcome::Status Read_table(std::string_view text, bool whole, GasTable& table) {
     ItemReader reader(text);
     for (int k = 0; k < kItemsPerRow; ++k) {
         if (!reader.Next()) return LoadOutcome::Status::MissingOrInvalid;
@@ -82,24 +84,31 @@ LoadOutcome::Status Read_table(std::string_view text, GasTable& table) {
         // Whatever follows the last slot is never looked at.
         if (i == GasTable::kMaxLoaded) break;
     }
+    if (!whole && i < GasTable::kMaxLoaded) return LoadOutcome::Status::MissingOrInvalid;
     table.Gas_count = static_cast<std::int16_t>(i);
     return LoadOutcome::Status::Success;
 }
 
 }  // namespace
 
-LoadOutcome Load_db(const std::string& path_utf8, GasTable& table) {
+LoadOutcome Load_db(const std::string& path_utf8, GasTable& table, std::size_t limit) {
     table = GasTable{};
     LoadOutcome outcome;
     outcome.time = Db_file_time(path_utf8);
     if (!outcome.time) return outcome;
 
-    std::optional<std::string> bytes = Read_whole_file(path_utf8);
-    if (!bytes) return outcome;
-    const std::optional<std::string> text = Decode_db_text(std::move(*bytes));
+    std::optional<FileStart> read = Read_file_start(path_utf8, limit);
+    if (!read) return outcome;
+    if (!read->whole) {
+        // What was read ends after its last line end: no character of either encoding is cut
+        // there, and no line is taken for whole that goes on unread.
+        const std::size_t line_end = read->bytes.rfind('\n');
+        read->bytes.resize(line_end == std::string::npos ? 0 : line_end + 1);
+    }
+    const std::optional<std::string> text = Decode_db_text(std::move(read->bytes));
     if (!text) return outcome;
 
-    outcome.status = Read_table(*text, table);
+    outcome.status = Read_table(*text, read->whole, table);
     return outcome;
 }
 

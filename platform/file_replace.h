@@ -10,10 +10,13 @@
 
 namespace velmora {
 
-// Writes `bytes` as the new content of the file at `path` (created when missing; a link is
-// followed). Nullopt on success; otherwise the failure's own description, with the file as it
-// was and no temporary file left behind. A leftover of an earlier replacement that was killed
-// is removed first.
+// Writes `bytes` as the new content of the file at `path`, created when missing. A symbolic
+// link is followed to the file it names, which is the one replaced (and created, when the link
+// dangles); the link stays a link. Links that go round are refused. The new file keeps the old
+// one's owner, group and mode (set-id and sticky bits too) as far as the system allows.
+// Nullopt on success; otherwise the failure's own description, with the file as it was and no
+// temporary file left behind. A leftover of an earlier replacement that was killed is removed
+// first.
 std::optional<QString> Replace_file(const QString& path, const QByteArray& bytes);
 
 // Removes what a replacement of `path` that was killed before it finished may have left in

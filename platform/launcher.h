@@ -42,6 +42,11 @@ class Launcher {
     // Starts program with args as its argument vector, without waiting for it; false when the
     // program could not be started.
     virtual bool Start_detached(const QString& program, const QStringList& args) = 0;
+
+    // Whether the code 31 means only that no application is associated with the document's
+    // type (the Windows shell's), where the Database command's fallback editor opens it, and
+    // not also an opener that failed (xdg-open's).
+    virtual bool Tells_no_association() const { return false; }
 };
 
 }  // namespace velmora

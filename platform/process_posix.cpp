@@ -1,7 +1,12 @@
 // The program's surroundings on Linux: /proc/self/exe, arguments and streams as they come.
 #include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+
+#include <QByteArrayView>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/process.h"
@@ -11,7 +16,18 @@ namespace velmora {
 std::string Program_folder_utf8() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
-    return ec ? std::string("./") : exe.parent_path().string() + "/";
+    if (ec) return "./";
+    const std::string folder = exe.parent_path().string();
+    if (QByteArrayView(folder.data(), static_cast<qsizetype>(folder.size())).isValidUtf8()) {
+        return folder + "/";
+    }
+    // A folder name in bytes that are no UTF-8 has no text that names it again: it is opened
+    // once, for the process's life, and named through the descriptor, whose name is plain
+    // ASCII that every reader of a path takes as it is (Qt, the dynamic loader, the system),
+    // and that names the same folder to a program this one starts (a viewer of the help).
+    static const int fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return folder + "/";
+    return "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(fd) + "/";
 }
 
 std::vector<std::string> Arguments_utf8(int argc, char** argv) {
@@ -21,5 +37,12 @@ std::vector<std::string> Arguments_utf8(int argc, char** argv) {
 bool Stdout_open() { return ::fcntl(1, F_GETFD) != -1; }
 
 void Binary_standard_streams() {}
+
+bool Is_console(std::FILE*) { return false; }
+
+bool Write_console(std::FILE*, const char*, std::size_t) {
+    errno = ENOTTY;
+    return false;
+}
 
 }  // namespace velmora

@@ -21,6 +21,13 @@ QString Replacement_temp_path(const QFileInfo& target) {
                                  QString::number(QRandomGenerator::global()->generate(), 16));
 }
 
+QByteArray Replacement_temp_path(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+    return folder + '.' + target.mid(slash + 1) + kMark.toLatin1() +
+           QByteArray::number(QRandomGenerator::global()->generate(), 16);
+}
+
 void Remove_stale_replacements(const QString& path) {
     const QFileInfo target(path);
     const QString prefix = QLatin1Char('.') + target.fileName() + kMark;

@@ -11,6 +11,8 @@ class ShellLauncher : public Launcher {
     // The shell answers before it returns: `answer` is called once, before this returns.
     std::optional<Message> Shell_open(const QString& path, ShellAnswer answer) override;
     bool Start_detached(const QString& program, const QStringList& args) override;
+    // SE_ERR_NOASSOC (31) is the shell's answer for a type without an application, and no other.
+    bool Tells_no_association() const override { return true; }
 };
 
 }  // namespace velmora

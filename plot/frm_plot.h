@@ -16,6 +16,7 @@
 #include "engine/front/sweep.h"
 #include "gasdb/load_db.h"
 #include "plot/plot_contract.h"
+#include "plot/readout_line.h"
 #include "ui/plot_window.h"
 
 class QChart;
@@ -31,6 +32,8 @@ class QPushButton;
 namespace velmora {
 
 class PlotChart;
+class PictureSizeChoice;
+class ReadoutLine;
 
 class FrmPlot : public PlotWindow {
     Q_OBJECT
@@ -49,6 +52,8 @@ class FrmPlot : public PlotWindow {
     // Back to six decades on each side of the calculated pressure, kept for later calculations.
     bool Cmd_default_range_Click();
     void Cmd_save_picture_Click();
+    // The picture on the clipboard as an image (also Ctrl+C on the chart).
+    void Cmd_copy_picture_Click();
     void Cmd_save_data_Click();
     void Chk_curve_Click(int index);
 
@@ -70,7 +75,7 @@ class FrmPlot : public PlotWindow {
     QByteArray Picture_bytes(PictureFormat format,
                              const std::optional<PictureSize>& size = std::nullopt) const;
     // Writes the picture whole to `path` in the format its suffix names: the failure's text,
-    // or nullopt.
+    // or nullopt. Without an SVG writer a name ending in ".svg" is refused with kNoSvg.
     std::optional<QString> Save_picture(
         const QString& path, const std::optional<PictureSize>& size = std::nullopt) const;
     // The conditions the picture shows, as its title line reads them.
@@ -83,10 +88,16 @@ class FrmPlot : public PlotWindow {
     QPushButton* Cmd_draw = nullptr;
     QPushButton* Cmd_default_range = nullptr;
     QPushButton* Cmd_save_picture = nullptr;
+    QPushButton* Cmd_copy_picture = nullptr;
     QPushButton* Cmd_save_data = nullptr;
     QChartView* Chart_view = nullptr;
-    QLabel* Lbl_readout = nullptr;
+    ReadoutLine* Lbl_readout = nullptr;
     QLabel* Lbl_boundary = nullptr;
+
+    // The first showing fits the window to the screen it opens on.
+    void setVisible(bool visible) override;
+    // The window with the chart at its own 900 x 540, where a screen has room for it.
+    QSize Default_size() const { return default_size_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +116,10 @@ class FrmPlot : public PlotWindow {
     void Read_row(int index);
     void Clear_readout();
     void Set_readout(const QString& text);
+    // Export (frm_plot_export.cpp): the Save dialog with a name suggested in the folder last
+    // used, and `extra` choices under its own.
+    std::optional<QString> Ask_path(const QStringList& filters, const char* suffix, QWidget* extra);
+    QString Suggested_name() const;
     // Keyboard cursor and the marks it and the calculated condition leave (frm_plot_cursor.cpp).
     bool Cursor_key(int key);
     void Place_marks();
@@ -126,8 +141,10 @@ class FrmPlot : public PlotWindow {
     std::array<QString, 3> default_range_;  // the boxes' texts for the calculation's own range
     std::array<QString, 3> drawn_range_;    // those of the range drawn last
     bool range_typed_ = false;              // the range drawn last is the user's own
-    QString last_picture_path_;
-    QString last_data_path_;
+    QSize default_size_;                    // the chart at its own 900 x 540
+    bool fitted_ = false;
+    QString last_folder_;                             // of the picture or the data saved last
+    std::unique_ptr<PictureSizeChoice> size_choice_;  // lent to the picture's Save dialog
 };
 
 }  // namespace velmora

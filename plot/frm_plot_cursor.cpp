@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/exact/exact_math.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
@@ -24,8 +25,8 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 int Nearest(const std::vector<double>& pressures, double pressure) {
     size_t best = 0;
     for (size_t i = 1; i < pressures.size(); ++i) {
-        if (std::fabs(std::log(pressures[i] / pressure)) <
-            std::fabs(std::log(pressures[best] / pressure)))
+        if (std::fabs(exact::Log(pressures[i] / pressure)) <
+            std::fabs(exact::Log(pressures[best] / pressure)))
             best = i;
     }
     return static_cast<int>(best);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <array>
 
@@ -18,7 +19,9 @@
 #include "engine/physics/conditions.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
+#include "plot/picture_size_choice.h"
 #include "plot/plot_chart.h"
+#include "plot/readout_line.h"
 #include "ui/accessibility.h"
 #include "ui/forms.h"
 #include "velmora_version.h"
@@ -50,7 +53,7 @@ FrmPlot::FrmPlot(const GasTable& table, QWidget* parent)
     Build_controls();
 }
 
-FrmPlot::~FrmPlot() = default;
+FrmPlot::~FrmPlot() = default;  // after the size choice, whose type is known here
 
 void FrmPlot::Build_controls() {
     setFont(forms::Form_font());
@@ -117,10 +120,13 @@ void FrmPlot::Build_controls() {
         return b;
     };
     Cmd_save_picture = button("Cmd_save_picture", "画像の保存...");
+    Cmd_copy_picture = button("Cmd_copy_picture", "画像をコピー");
     Cmd_save_data = button("Cmd_save_data", "データの保存...");
     connect(Cmd_save_picture, &QPushButton::clicked, this, &FrmPlot::Cmd_save_picture_Click);
+    connect(Cmd_copy_picture, &QPushButton::clicked, this, &FrmPlot::Cmd_copy_picture_Click);
     connect(Cmd_save_data, &QPushButton::clicked, this, &FrmPlot::Cmd_save_data_Click);
     curves->addWidget(Cmd_save_picture);
+    curves->addWidget(Cmd_copy_picture);
     curves->addWidget(Cmd_save_data);
     page->addLayout(curves);
 
@@ -132,7 +138,6 @@ void FrmPlot::Build_controls() {
     // One rectangle around what changed: the exposed region of many small ones would clip every
     // fill span by span.
     Chart_view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-    Chart_view->setMinimumSize(900, 540);
     Chart_view->setMouseTracking(true);
     Chart_view->viewport()->setMouseTracking(true);
     Chart_view->viewport()->installEventFilter(this);
@@ -152,13 +157,44 @@ void FrmPlot::Build_controls() {
     });
     forms::Show_focus_always(this);
 
-    Lbl_readout = label("Lbl_readout", QString());
-    Lbl_readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Lbl_readout = new ReadoutLine(this);
+    Lbl_readout->setObjectName(QStringLiteral("Lbl_readout"));
     page->addWidget(Lbl_readout);
     Lbl_boundary = label("Lbl_boundary", QString());
     Lbl_boundary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Its line wraps in a narrow window rather than holding the window wide.
+    Lbl_boundary->setWordWrap(true);
+    Lbl_boundary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     page->addWidget(Lbl_boundary);
     Clear_readout();
+
+    // The window opens at the chart's own 900 x 540 where the screen has room, and can be made
+    // as small as its controls, the chart scaling with it.
+    Chart_view->setMinimumSize(900, 540);
+    default_size_ = sizeHint();
+    Chart_view->setMinimumSize(320, 200);
+}
+
+void FrmPlot::setVisible(bool visible) {
+    // Sized before its first showing, so that the size the layout asks for does not win.
+    if (visible && !fitted_) {
+        fitted_ = true;
+        // The screen it opens on is its main window's; the frame the desktop draws around it
+        // is not known before it is shown.
+        const QWidget* beside = parentWidget() != nullptr ? parentWidget() : this;
+        const QRect room = beside->screen()->availableGeometry();
+        const QSize frame(16, 48);
+        resize(default_size_.boundedTo(room.size() - frame).expandedTo(minimumSizeHint()));
+        QRect at(pos(), size() + frame);
+        if (!room.contains(at)) {
+            const int right = std::max(room.left(), room.right() - at.width() + 1);
+            const int bottom = std::max(room.top(), room.bottom() - at.height() + 1);
+            at.moveTopLeft({std::clamp(at.left(), room.left(), right),
+                            std::clamp(at.top(), room.top(), bottom)});
+            move(at.topLeft());
+        }
+    }
+    PlotWindow::setVisible(visible);
 }
 
 QString FrmPlot::Unit_text() const { return U(Prs_unit_label(request_.Unit_prs)); }
@@ -206,7 +242,7 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
     request_ = request;
     calculated_ = outcome.calculation();
     const std::string& name = table_.records[static_cast<size_t>(request.gas_a)].Gas_name;
-    setWindowTitle(U(kAppTitle) + U(" - グラフ - ") + QString::fromStdString(name));
+    setWindowTitle(U(kAppTitle) + U(" - グラフ - ") + forms::Shown_name(name));
     forms::Set_caption(Lbl_unit_range, Unit_text());
     // The unit is part of what a screen reader says of each end; a name set again, even to
     // itself, is announced again.

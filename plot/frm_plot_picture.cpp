@@ -140,6 +140,7 @@ QByteArray FrmPlot::Picture_bytes(PictureFormat format,
 std::optional<QString> FrmPlot::Save_picture(const QString& path,
                                              const std::optional<PictureSize>& size) const {
     const auto format = Picture_format(path.toStdString());
+    if (!format && Has_suffix(path.toStdString(), ".svg")) return U(kNoSvg);
     if (!format) return U("PNG、SVG、PDF のいずれかの名前で保存してください。");
     if (size && Check_picture_size(*size)) return U("画像の大きさが範囲外です。");
     const QByteArray bytes = Picture_bytes(*format, size);

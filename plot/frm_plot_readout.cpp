@@ -8,10 +8,12 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
+#include "plot/readout_line.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -36,7 +38,12 @@ bool FrmPlot::eventFilter(QObject* watched, QEvent* event) {
             Clear_readout();
         }
     } else if (watched == Chart_view && event->type() == QEvent::KeyPress) {
-        if (Cursor_key(static_cast<QKeyEvent*>(event)->key())) return true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            Cmd_copy_picture_Click();
+            return true;
+        }
+        if (Cursor_key(key->key())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -53,8 +60,8 @@ void FrmPlot::Read_at_pressure(double pressure) {
     // its pressure text.
     size_t best = 0;
     for (size_t i = 1; i < pressures_.size(); ++i) {
-        if (std::fabs(std::log(pressures_[i] / pressure)) <
-            std::fabs(std::log(pressures_[best] / pressure)))
+        if (std::fabs(exact::Log(pressures_[i] / pressure)) <
+            std::fabs(exact::Log(pressures_[best] / pressure)))
             best = i;
     }
     Read_row(static_cast<int>(best));
@@ -90,7 +97,7 @@ void FrmPlot::Clear_readout() {
 }
 
 void FrmPlot::Set_readout(const QString& text) {
-    forms::Set_caption(Lbl_readout, text);
+    Lbl_readout->setText(text);
     // A screen reader on the chart hears what the read-out shows.
     Chart_view->setAccessibleDescription(text);
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
 
 namespace velmora {
@@ -28,11 +29,22 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 constexpr double kEdge = 1e-9;  // an axis a hair wider, so that a label on an end is not lost
 constexpr int kGap = 6;         // between the chart's edge, the title, the strip and the plot
 
+// The exponent of the largest power of ten at or below v > 0. The powers are the engine's
+// correctly rounded ones, so that the axes end at the same numbers on every platform (the C
+// libraries' pow(10, k) differ in the last bit for most k).
+double Decade_below(double v) {
+    double k = std::floor(exact::Log(v) / exact::Log(10.0));
+    while (k > -400 && exact::Pow(10.0, k) > v) --k;
+    while (k < 400 && exact::Pow(10.0, k + 1) <= v) ++k;
+    return k;
+}
+
 // The decades that hold every value.
 std::pair<double, double> Decades(const std::vector<double>& v) {
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-    double a = std::pow(10.0, std::floor(std::log10(*lo)));
-    double b = std::pow(10.0, std::ceil(std::log10(*hi)));
+    const double a = exact::Pow(10.0, Decade_below(*lo));
+    const double k_hi = Decade_below(*hi);
+    double b = exact::Pow(10.0, exact::Pow(10.0, k_hi) < *hi ? k_hi + 1 : k_hi);
     if (b <= a) b = a * 10.0;
     return {a, b};
 }
@@ -241,16 +253,14 @@ void PlotChart::Show(const PlotContent& c) {
     const auto [lo_it, hi_it] = std::minmax_element(c.pressure.begin(), c.pressure.end());
     const double lo = *lo_it, hi = *hi_it == *lo_it ? *lo_it * 10.0 : *hi_it;
     x_->setTitleText(U("圧力 (") + c.unit + U(")"));
-    x_lo_ = lo;
-    x_hi_ = hi;
-    Set_range(x_, lo, hi, Every_decade_fits());
+    Set_axis(0, lo, hi);
     const auto [y_lo, y_hi] = Decades(c.result[0]);
-    Set_range(y_, y_lo, y_hi);
+    Set_axis(1, y_lo, y_hi);
     y_high_ = y_hi;
 
     kn_axis_->setVisible(c.knudsen);
     kn_->setVisible(c.knudsen);
-    if (c.knudsen) Set_range(kn_axis_, y_lo / c.length, y_hi / c.length);
+    if (c.knudsen) Set_axis(2, y_lo / c.length, y_hi / c.length);
     // The model's edge runs to the highest pressure; the continuum's label keeps to the part
     // of its band that the edge leaves.
     const double edge = c.dilute_limit ? std::max(*c.dilute_limit, lo) : hi;
@@ -270,8 +280,8 @@ void PlotChart::Show(const PlotContent& c) {
     }
     // The colours from the lowest pressure up, as fractions of the axis: each band where it
     // lies, the model's edge over whatever lies under it.
-    const double x_min = x_->min(), x_span = std::log(x_->max() / x_min);
-    auto fraction = [&](double p) { return std::clamp(std::log(p / x_min) / x_span, 0.0, 1.0); };
+    const double x_min = x_->min(), x_span = exact::Log(x_->max() / x_min);
+    auto fraction = [&](double p) { return std::clamp(exact::Log(p / x_min) / x_span, 0.0, 1.0); };
     stops_.clear();
     auto paint = [&](double from, double to, const QColor& colour) {
         if (!(from < to)) return;
@@ -310,7 +320,7 @@ void PlotChart::Show(const PlotContent& c) {
         further_[i]->setVisible(c.curves[i]);
         if (!c.curves[i]) continue;
         const auto [a, z] = Decades(c.result[index]);
-        Set_range(further_axis_[i], a, z);
+        Set_axis(3 + i, a, z);
         Replace(further_[i], c.pressure, c.result[index]);
     }
     Replace_if_changed(calculated_, {c.calculated});
@@ -333,20 +343,34 @@ void PlotChart::Show(const PlotContent& c) {
     Place();
 }
 
-bool PlotChart::Every_decade_fits() const {
-    // Before the first layout the plot area is empty: the chart's width less the room the
-    // vertical axes take is near enough.
-    const double area = chart_->plotArea().width();
-    const double width = area > 0 ? area : chart_->size().width() - 200.0;
-    const double decades = std::log10(x_hi_ / x_lo_);
-    const double label = QFontMetricsF(font_).horizontalAdvance(QStringLiteral("1E+00")) + 10.0;
-    return !(decades > 0) || width / decades >= label;
+void PlotChart::Set_axis(int index, double lo, double hi) {
+    ranges_[static_cast<size_t>(index)] = {lo, hi};
+    QLogValueAxis* const axes[5] = {x_, y_, kn_axis_, further_axis_[0], further_axis_[1]};
+    Set_range(axes[index], lo, hi, Every_decade_fits(lo, hi, index == 0));
+}
+
+bool PlotChart::Every_decade_fits(double lo, double hi, bool horizontal) const {
+    // Before the first layout the plot area is empty: the chart's size less the room the axes
+    // take is near enough.
+    const QRectF area = chart_->plotArea();
+    const double across =
+        horizontal ? (area.width() > 0 ? area.width() : chart_->size().width() - 200.0)
+                   : (area.height() > 0 ? area.height() : chart_->size().height() - 150.0);
+    const QFontMetricsF metrics(font_);
+    // A label across the axis needs its width; one along it, its line's height.
+    const double label = horizontal ? metrics.horizontalAdvance(QStringLiteral("1E+00")) + 10.0
+                                    : metrics.height() + 2.0;
+    const double decades = exact::Log(hi / lo) / exact::Log(10.0);
+    return !(decades > 0) || across / decades >= label;
 }
 
 void PlotChart::Place() {
-    // A narrower plot area may hold the labels of every other decade only (and a wider one
-    // every decade again): the axis laid out anew comes back here once more, to the same end.
-    if (x_hi_ > x_lo_) Set_range(x_, x_lo_, x_hi_, Every_decade_fits());
+    // A smaller plot area may hold the labels of every other decade only (and a larger one
+    // every decade again): an axis laid out anew comes back here once more, to the same end.
+    for (size_t i = 0; i < ranges_.size(); ++i) {
+        if (ranges_[i].hi > ranges_[i].lo)
+            Set_axis(static_cast<int>(i), ranges_[i].lo, ranges_[i].hi);
+    }
     Keep_lines(keep_lines_);  // a new layout makes new lines
     const QRectF area = chart_->plotArea();
     QLinearGradient bands(area.left(), 0, area.right(), 0);

@@ -76,8 +76,10 @@ class PlotChart {
     };
     Band Make_band(const QString& word, const QColor& colour);
     void Set_band(Band& band, double from, double to, double y_low, double y_high);
-    // Whether the plot area's width holds a label at every decade of the pressure axis.
-    bool Every_decade_fits() const;
+    // An axis's range, by index: the pressure, the mean free path, the Knudsen number, the
+    // further curves; labelled at every decade where the plot area holds the labels apart.
+    void Set_axis(int index, double lo, double hi);
+    bool Every_decade_fits(double lo, double hi, bool horizontal) const;
 
     QChart* chart_;
     QFont font_;
@@ -94,7 +96,10 @@ class PlotChart {
     QScatterSeries* calculated_ = nullptr;
     QGraphicsSimpleTextItem* title_ = nullptr;
     double y_high_ = 1.0;
-    double x_lo_ = 0.0, x_hi_ = 0.0;  // the pressures drawn
+    struct Range {
+        double lo = 0.0, hi = 0.0;
+    };
+    std::array<Range, 5> ranges_{};  // as Set_axis was given them
     bool keep_lines_ = true;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.

@@ -19,15 +19,18 @@ enum class PictureFormat { Png, Svg, Pdf };
 // The format a picture file's name asks for by its suffix, ".png", ".svg" or ".pdf" in any
 // case; nullopt for any other name, and for ".svg" where the build has no SVG writer (on
 // Windows), so that nothing is written under a name that promises another format.
+// Whether `path` ends in `suffix` (lower case) after a name, in any case.
+inline bool Has_suffix(std::string_view path, std::string_view suffix) {
+    if (path.size() <= suffix.size()) return false;
+    const std::string_view tail = path.substr(path.size() - suffix.size());
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
+    }
+    return true;
+}
+
 inline std::optional<PictureFormat> Picture_format(std::string_view path) {
-    auto ends = [path](std::string_view suffix) {
-        if (path.size() <= suffix.size()) return false;
-        const std::string_view tail = path.substr(path.size() - suffix.size());
-        for (size_t i = 0; i < suffix.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(tail[i])) != suffix[i]) return false;
-        }
-        return true;
-    };
+    auto ends = [path](std::string_view suffix) { return Has_suffix(path, suffix); };
     if (ends(".png")) return PictureFormat::Png;
     if (ends(".pdf")) return PictureFormat::Pdf;
 #ifndef _WIN32
@@ -35,6 +38,11 @@ inline std::optional<PictureFormat> Picture_format(std::string_view path) {
 #endif
     return std::nullopt;
 }
+
+// What a build without an SVG writer says for a name ending in ".svg", in the window and on
+// the command line alike.
+inline constexpr const char* kNoSvg =
+    "この版ではSVG画像を保存できません。PNG画像またはPDFとして保存してください。";
 
 // A picture of `width` x `height` pixels at `dpi`, the resolution its PNG says. The chart is
 // laid out at the size those pixels are at 96 dpi and drawn at dpi / 96, so that a picture

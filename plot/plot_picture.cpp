@@ -20,8 +20,13 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
                                                   std::string& error) {
     namespace forms = velmora::forms;
     // No display is needed, nor used when there is one; and Qt's notes about the platform are
-    // no business of a script's standard error.
+    // no business of a script's standard error. Windows always has its desktop, and the zip
+    // carries its platform alone: there the picture is drawn as the window draws it (the same
+    // fonts, so the bytes of the window's export) on a window never shown, unless a platform
+    // is asked for (the tests' offscreen one).
+#ifndef _WIN32
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -36,6 +41,10 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
         if (error.empty()) error = (title + QStringLiteral(": ") + text).toStdString();
     };
     if (!velmora::Picture_format(picture.path)) {
+        if (velmora::Has_suffix(picture.path, ".svg")) {
+            error = std::string(velmora::msg::kTitleError) + ": " + velmora::kNoSvg;
+            return 1;
+        }
         error = std::string(velmora::msg::kTitleError) + ": " + picture.path +
                 ": a picture is written as .png, .svg or .pdf";
         return 1;
@@ -56,7 +65,12 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
         plot->Txt_range[2]->setText(QString::number(picture.range->count));
         if (!plot->Cmd_draw_Click()) return 1;
     }
+#ifdef _WIN32
+    plot->setAttribute(Qt::WA_DontShowOnScreen);
+#endif
     plot->show();
+    // The window's own size, whatever the size of the screen that Qt makes up offscreen.
+    plot->resize(plot->Default_size());
     QApplication::processEvents();
     if (const auto failure = plot->Save_picture(U(picture.path), picture.size)) {
         error = std::string(velmora::msg::kTitleError) + ": " + failure->toStdString();

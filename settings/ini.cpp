@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <exception>
+#include <new>
 
 #include "engine/messages.h"
 #include "engine/text/number_text.h"
@@ -56,7 +57,13 @@ void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& windo
     // program starts.
     QStringList keys;
     for (int i = 0; i < static_cast<int>(kIniKeys.size()); ++i) keys.append(Key(i));
-    const std::vector<QString> values = Profile_values_of(Profile_file(ini_path), kSection, keys);
+    std::vector<QString> values;
+    try {
+        values = Profile_values_of(Profile_file(ini_path), kSection, keys);
+    } catch (const std::bad_alloc&) {
+        // The file could not be held: read as one that cannot be read, every key missing.
+        values = Profile_values_of(QByteArray(), kSection, keys);
+    }
     for (int i = 0; i < static_cast<int>(kIniKeys.size()); ++i) {
         if (!Read_key(i, values[static_cast<size_t>(i)], settings, window)) {
             window.Move_left_twips(kFallbackEdge);

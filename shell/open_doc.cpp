@@ -52,17 +52,40 @@ void Help_open(Launcher& launcher, const QString& app_dir, const MessageSink& sh
     }
 }
 
-void Database_open(Launcher& launcher, const QString& app_dir, const QString& win_dir,
+namespace {
+
+// The fallback editor on the database, or the message that none could be started.
+void Edit_database(Launcher& launcher, const QString& win_dir, const QString& path,
                    const MessageSink& show) {
-    const QString path = app_dir + QStringLiteral("gasprop.csv");
-    // No launcher to call: the editor is started directly, without a message.
-    if (!Open_doc(launcher, path, show)) return;
     if (Start_editor(launcher, win_dir, path)) return;
     show(Message{
         kTitleDbReference,
         (QString::fromUtf8(kMsgNoEditor) + QLatin1Char('\n') + QFileInfo(path).absoluteFilePath())
             .toStdString(),
         MsgIcon::Warning});
+}
+
+}  // namespace
+
+void Database_open(Launcher& launcher, const QString& app_dir, const QString& win_dir,
+                   const MessageSink& show) {
+    const QString path = app_dir + QStringLiteral("gasprop.csv");
+    std::optional<Message> failure;
+    if (launcher.Tells_no_association()) {
+        // A Windows without a program for .csv still has its text editor: the database opens
+        // there rather than in a launch error (the launcher outlives its answer).
+        failure = launcher.Shell_open(path, [&launcher, win_dir, path, show](int code) {
+            if (code == kShellNoAssociation) {
+                Edit_database(launcher, win_dir, path, show);
+            } else if (const auto text = Launch_message(code)) {
+                show(Message{msg::kTitleRead, text->toStdString(), MsgIcon::Error});
+            }
+        });
+    } else {
+        failure = Open_doc(launcher, path, show);
+    }
+    // No launcher to call: the editor is started directly, without a message.
+    if (failure) Edit_database(launcher, win_dir, path, show);
 }
 
 }  // namespace velmora

@@ -40,8 +40,9 @@ bool Start_editor(Launcher& launcher, const QString& win_dir, const QString& pat
 void Help_open(Launcher& launcher, const QString& app_dir, const MessageSink& show);
 
 // The launching part of the Database command, after the results are cleared and the reminder
-// shown: App_dir + "gasprop.csv" through Open_doc; when the launcher cannot be called, the
-// editor fallback, decided before this returns. `show` gets at most one message.
+// shown: App_dir + "gasprop.csv" through Open_doc; when the launcher cannot be called, or says
+// for certain that no application is associated with the type (Tells_no_association), the
+// editor fallback. `show` gets at most one message.
 void Database_open(Launcher& launcher, const QString& app_dir, const QString& win_dir,
                    const MessageSink& show);
 

@@ -7,25 +7,28 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "platform/desktop.h"
+#include "platform/instance_mark.h"
+#include "platform/process.h"
 #include "ui/plot_module.h"
 
 namespace velmora::forms {
@@ -118,6 +121,18 @@ void Install_platform(QApplication& app) {
     app.setFont(Form_font());
 }
 
+QString Shown_name(const std::string& name) {
+    // Only the start of a long name is decoded: at most four bytes per character.
+    const std::size_t head = static_cast<std::size_t>(kShownNameLength + 1) * 4;
+    QString text =
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(std::min(name.size(), head)));
+    if (text.size() <= kShownNameLength && name.size() <= head) return text;
+    qsizetype keep = kShownNameLength;
+    if (text[keep - 1].isHighSurrogate()) --keep;
+    text.truncate(keep);
+    return text + QChar(0x2026);
+}
+
 QString Spoken(const QString& caption) {
     QString name = caption;
     while (name.endsWith(QChar(0xFF1A)) || name.endsWith(QLatin1Char(':')) ||
@@ -205,33 +220,25 @@ QString Listed_filter(const QString& caption) {
 std::optional<QString> Real_save_dialog(QWidget* parent, const SaveRequest& request) {
     QFileDialog dialog(parent);
     Set_up_save_dialog(dialog, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+    const int result = dialog.exec();
+    // The choices lent go back to their owner before the dialog, their parent, is gone.
+    if (request.extra != nullptr) {
+        request.extra->hide();
+        request.extra->setParent(nullptr);
     }
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
-// Held until the process ends: the mark that this instance runs.
-std::unique_ptr<QLockFile>& Instance_lock() {
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
-}
-
-bool Real_other_instance(const QString& program_path) {
-    if (Instance_lock()) return false;
-    const QByteArray hash =
-        QCryptographicHash::hash(program_path.toUtf8(), QCryptographicHash::Sha1).toHex();
-    const QString name = QDir::temp().filePath(
-        QStringLiteral("velmora-%1.lock").arg(QString::fromLatin1(hash.left(16))));
-    auto lock = std::make_unique<QLockFile>(name);
-    lock->setStaleLockTime(0);  // only a lock whose process is gone counts as stale
-    if (!lock->tryLock(0)) {
-        // Only a lock held by a live process means another instance; a temp folder that
-        // cannot hold the mark must not keep the program from starting.
-        return lock->error() == QLockFile::LockFailedError;
-    }
-    Instance_lock() = std::move(lock);
-    return false;
+// Once this process holds the mark, it is the running instance until it ends.
+bool Real_other_instance() {
+    static bool holding = false;
+    if (holding) return false;
+    const MarkState state = Take_instance_mark(Instance_mark_name(Program_file()));
+    holding = state == MarkState::Taken;
+    // Only a mark a live process holds means another instance: a mark that cannot be made
+    // or tested must not keep the program from starting.
+    return state == MarkState::Held;
 }
 
 }  // namespace
@@ -245,7 +252,7 @@ Seams Real_platform() {
     s.clock = [] { return QDateTime::currentDateTime(); };
     s.other_instance = Real_other_instance;
     s.plot_window = [](const GasTable& table, QWidget* parent) {
-        return Plot_from_module(QCoreApplication::applicationDirPath(), table, parent);
+        return Plot_from_module(QString::fromStdString(Program_folder_utf8()), table, parent);
     };
     return s;
 }
@@ -287,8 +294,10 @@ std::unique_ptr<QMessageBox> Message_box(const QString& text, const QString& tit
 }
 
 void Set_up_save_dialog(QFileDialog& dialog, const SaveRequest& request) {
-    dialog.setWindowTitle(request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A dialog with no title of its own carries the system's Save title (名前を付けて保存 in
+    // Qt's Japanese), not the program's name, which an empty title shows.
+    dialog.setWindowTitle(request.title.isEmpty() ? QFileDialog::tr("Save As") : request.title);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The list shows each caption as it is; the patterns that follow it stay out of sight.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
@@ -299,7 +308,24 @@ void Set_up_save_dialog(QFileDialog& dialog, const SaveRequest& request) {
         dialog.selectNameFilter(filters.at(request.filter_index - 1));
     }
     dialog.setDefaultSuffix(request.default_suffix);
+    // A type of one suffix given the name a suffix of its own: a name typed with PDF picked
+    // is a .pdf. A type of many keeps the request's.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, request](const QString& filter) {
+            const QRegularExpression one(QStringLiteral("^[^(]*\\(\\*\\.(\\w+)\\)$"));
+            const auto m = one.match(filter);
+            dialog.setDefaultSuffix(m.hasMatch() ? m.captured(1) : request.default_suffix);
+        });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
+    if (request.extra != nullptr) {
+        // Choices of the program's own need the dialog's own widgets: its grid takes them in a
+        // row under the file type's.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            grid->addWidget(request.extra, grid->rowCount(), 0, 1, grid->columnCount());
+            request.extra->show();
+        }
+    }
     if (!request.initial_path.isEmpty()) dialog.selectFile(request.initial_path);
 }
 

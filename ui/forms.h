@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <QColor>
 #include <QDateTime>
@@ -59,6 +60,12 @@ QFont Form_font(double point_size = 9.75);
 // the standard buttons and dialogs read in Japanese. Once, before the first window.
 void Install_platform(QApplication& app);
 
+// A gas name as a window title or a list shows it: at most kShownNameLength characters, a
+// longer one cut (never inside a character) and ended with "…". The display server takes a
+// title of a bounded size only, and nobody reads a name of millions of characters.
+inline constexpr qsizetype kShownNameLength = 200;
+QString Shown_name(const std::string& name);
+
 // ---- screen readers and the keyboard ----------------------------------------------------
 // The name a screen reader says for a caption: without the colon that ends a caption in front
 // of its box ("圧力：" is "圧力").
@@ -80,6 +87,9 @@ struct SaveRequest {
     QString default_suffix;
     bool confirm_overwrite = true;
     QString initial_path;
+    // Further choices shown under the dialog's own (the picture's size), lent by the caller,
+    // who keeps it and reads it once the dialog has answered; nullptr for none.
+    QWidget* extra = nullptr;
 };
 
 struct Seams {
@@ -95,9 +105,9 @@ struct Seams {
     std::function<std::unique_ptr<Launcher>()> launcher;
     // The local date and time now.
     std::function<QDateTime()> clock;
-    // True when another instance of the program at `program_path` is running. The first
-    // answer false keeps this instance marked as running until it ends.
-    std::function<bool(const QString& program_path)> other_instance;
+    // True when another instance of this program is running. The first answer false keeps
+    // this instance marked as running until it ends.
+    std::function<bool()> other_instance;
     // Makes the plot window, whose code is loaded on the first call (from the program's own
     // folder); nullptr, with the message shown, when it cannot be loaded.
     std::function<PlotWindow*(const GasTable& table, QWidget* parent)> plot_window;

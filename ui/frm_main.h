@@ -103,6 +103,8 @@ class FrmMain : public QMainWindow, public WindowPosition {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Startup (frm_main_startup.cpp): the saved position moved onto a screen when it is on none.
+    void Keep_on_a_screen();
     // Layout (frm_main_layout.cpp).
     void Build_controls();
     void Build_menus();

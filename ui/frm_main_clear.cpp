@@ -65,7 +65,7 @@ void FrmMain::Show_molar_mass() {
 void FrmMain::Show_caption() {
     const GasRecord& gas = Record_at(state_.gas, state_.Gas_a);
     setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - ") +
-                   QString::fromStdString(gas.Gas_name));
+                   forms::Shown_name(gas.Gas_name));
 }
 
 void FrmMain::Set_box_state(QWidget* box, bool on) {

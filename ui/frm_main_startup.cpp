@@ -5,17 +5,20 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMoveEvent>
+#include <QScreen>
 #include <cmath>
 #include <exception>
 
 #include "engine/messages.h"
 #include "gasdb/load_db.h"
 #include "platform/desktop.h"
+#include "platform/process.h"
 #include "settings/cut_null.h"
 #include "settings/ini.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "ui/plot_window.h"
+#include "ui/screen_place.h"
 
 namespace velmora {
 
@@ -54,15 +57,26 @@ bool FrmMain::Move_top_twips(float top) {
     return true;
 }
 
+void FrmMain::Keep_on_a_screen() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+    const QPoint place =
+        On_a_screen(QRect(pos(), frameGeometry().size()), screens, primary->availableGeometry());
+    if (place != pos()) move(place);
+}
+
 bool FrmMain::Form_Load() {
     // One instance only; a second one touches nothing.
-    if (forms::Platform().other_instance(QCoreApplication::applicationFilePath())) {
+    if (forms::Platform().other_instance()) {
         settings_saved_ = true;  // nothing to save either
         return false;
     }
     try {
         // The program's folder, unless the owner of the state gave another one (tests do).
-        if (state_.App_dir.isEmpty()) state_.App_dir = QCoreApplication::applicationDirPath();
+        if (state_.App_dir.isEmpty())
+            state_.App_dir = QString::fromStdString(Program_folder_utf8());
         if (!state_.App_dir.endsWith(QLatin1Char('/'))) state_.App_dir += QLatin1Char('/');
         // Where the fallback editor is looked for.
         state_.Win_dir = Cut_null(Windows_directory());
@@ -72,6 +86,9 @@ bool FrmMain::Form_Load() {
         Move_left_twips(0);
         Move_top_twips(0);
         Read_ini(state_.settings, state_.Ini_path(), *this);
+        // A position of a screen that is not there now shows the window on the primary one;
+        // the settings file keeps the old position until the window writes its own.
+        Keep_on_a_screen();
         // The gas table, or the lock and its message.
         const bool loaded = Load_database();
         // The settings shown on the controls: optional items and unit labels. A window without
@@ -105,7 +122,7 @@ bool FrmMain::Load_database() {
         try {
             for (int j = 0; j < state_.gas.Gas_count; ++j) {
                 const QString name =
-                    QString::fromStdString(state_.gas.records[static_cast<size_t>(j)].Gas_name);
+                    forms::Shown_name(state_.gas.records[static_cast<size_t>(j)].Gas_name);
                 Cmb_gas[0]->addItem(name);
                 Cmb_gas[1]->addItem(name);
             }

@@ -158,7 +158,7 @@ void FrmOption::Form_Load() {
 
     Cmb_gas_def->clear();
     for (int i = 0; i < state_.gas.Gas_count; ++i) {
-        Cmb_gas_def->addItem(QString::fromStdString(state_.gas.records[i].Gas_name));
+        Cmb_gas_def->addItem(forms::Shown_name(state_.gas.records[i].Gas_name));
     }
     gas_def_org_ = s.Gas_def;
     Cmb_gas_def->setCurrentIndex(state_.gas.Valid_index(s.Gas_def) ? s.Gas_def : -1);

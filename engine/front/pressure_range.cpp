@@ -1,7 +1,5 @@
 #include "engine/front/pressure_range.h"
 
-#include <charconv>
-
 #include "engine/messages.h"
 #include "engine/physics/conditions.h"
 #include "engine/text/number_text.h"
@@ -51,16 +49,24 @@ std::optional<Refusal> Check_pressure_range(const SweepRange& range, long long m
 }
 
 std::optional<Refusal> Read_range_count(std::string_view text, long long& count) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (text.empty()) return Refused(kRangeCount, msg::kTitleInput, msg::kEnterValue);
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, count);
-    if (parsed.ec == std::errc::invalid_argument || parsed.ptr != end)
-        return Refused(kRangeCount, msg::kTitleInput, msg::kEnterNumber);
-    if (parsed.ec != std::errc()) return Refused(kRangeCount, msg::kTitleInput, msg::kOutOfRange);
-    return std::nullopt;
+    const NumberText<long long> n = Parse_integer(text);
+    if (n.status == NumberStatus::Ok) {
+        count = n.value;
+        return std::nullopt;
+    }
+    if (n.status == NumberStatus::Overflow)
+        return Refused(kRangeCount, msg::kTitleInput, msg::kOutOfRange);
+    // Blanks alone are no value, as in the pressure box.
+    const std::string ascii_blank_free = [&] {
+        std::string t(text);
+        for (const char* blank : {" ", "\t", "\u3000"}) {
+            for (size_t at; (at = t.find(blank)) != std::string::npos;)
+                t.erase(at, std::string_view(blank).size());
+        }
+        return t;
+    }();
+    return Refused(kRangeCount, msg::kTitleInput,
+                   ascii_blank_free.empty() ? msg::kEnterValue : msg::kEnterNumber);
 }
 
 }  // namespace velmora

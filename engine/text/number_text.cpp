@@ -207,6 +207,30 @@ NumberText<double> Parse_double(std::string_view utf8) {
     return out;
 }
 
+NumberText<long long> Parse_integer(std::string_view utf8) {
+    const std::string s = Ascii_form(utf8);
+    size_t i = 0, end = s.size();
+    while (i < end && Is_blank(s[i])) ++i;
+    while (end > i && Is_blank(s[end - 1])) --end;
+    NumberText<long long> out;
+    size_t digits = i;
+    if (digits < end && (s[digits] == '+' || s[digits] == '-')) ++digits;
+    if (digits == end) return out;
+    for (size_t k = digits; k < end; ++k) {
+        if (!Is_digit(s[k])) return out;
+    }
+    // from_chars takes a minus but no plus.
+    const char* first = s.data() + (s[i] == '+' ? i + 1 : i);
+    const auto r = std::from_chars(first, s.data() + end, out.value);
+    if (r.ec == std::errc::result_out_of_range) {
+        out.status = NumberStatus::Overflow;
+        out.value = 0;
+    } else {
+        out.status = NumberStatus::Ok;
+    }
+    return out;
+}
+
 NumberText<double> Leading_number(std::string_view text) {
     const std::string s(text);
     size_t i = 0;

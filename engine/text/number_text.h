@@ -24,6 +24,11 @@ NumberText<float> Parse_float(std::string_view utf8);
 // The same recognition taken to the nearest double.
 NumberText<double> Parse_double(std::string_view utf8);
 
+// A whole text as a decimal integer: blanks, an optional sign, digits, blanks, with the same
+// full-width forms as Parse_float. A value beyond the 64-bit range is Overflow; a point or an
+// exponent is NotNumeric.
+NumberText<long long> Parse_integer(std::string_view utf8);
+
 // The leading number of a text, as a settings reader takes it: blanks skipped, then the
 // longest prefix that forms a number; no number is NotNumeric (0).
 // Overflow when beyond the double range.

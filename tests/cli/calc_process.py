@@ -3,12 +3,18 @@
 device, closed, a pipe without a reader (SIGPIPE ignored) or a full file system, and with
 command lines it refuses.
 
-    calc_process.py VELMORA_CALC writes|refused|full-fs
+    calc_process.py VELMORA_CALC writes|refused|full-fs|scripts
+
+scripts: the records of --format=json and tsv read by Python's own readers and held against the
+default output's lines; the dilute-limit warning; a --plot name that is not UTF-8.
 
 Exits 0 when every case holds, 1 otherwise, 77 (skipped) when full-fs cannot mount a small
 file system.
 """
 
+import csv
+import io
+import json
 import os
 import subprocess
 import sys
@@ -100,7 +106,8 @@ REFUSED = [
     (["--sweep", "1e7:1:3", "300"], 1, "入力エラー: 範囲を越えています。 (圧力の下限)"),
     (["--unit-pressure", "atm", "--sweep", "1e5:1e7:50", "300"], 1,
      "入力エラー: 範囲を越えています。 (圧力の上限)"),
-    (["--sweep", "1:10:1", "300"], 1, "入力エラー: 範囲を越えています。 (点数)"),
+    (["--sweep", "1:10:1", "300"], 2,
+     "--sweep 1:10:1: N is from 2 to 9223372036854775807; see velmora-calc --help"),
     (["--knudsen", "0", "--sweep", "1:10:3", "300"], 1, "入力エラー: 範囲を越えています。 (代表寸法)"),
     (["--sweep", "0:10:3", "300"], 1, "入力エラー: 範囲を越えています。 (圧力の下限)"),
     (["--report", "1", "-300"], 1, "入力エラー: 範囲を越えています。 (温度)"),
@@ -137,6 +144,88 @@ def refused():
               f"exit {p.returncode}, stderr {p.stderr!r}")
 
 
+def lines_of(args):
+    p = run(args, subprocess.PIPE)
+    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
+
+
+def scripts():
+    # A single result: every value of the default output's lines, under its ASCII key.
+    args = ["--gas", "N2", "--unit-pressure", "Torr", "--knudsen", "0.01", "--viscosity",
+            "--diffusion", "--gas-b", "Ar", "1", "300"]
+    code, text, _ = lines_of(args)
+    jcode, jtext, jerr = lines_of(["--format=json"] + args)
+    record = json.loads(jtext)
+    shown = [line.split(": ")[1] for line in text.splitlines() if ": " in line]
+    keys = ["mean_free_path_m", "mean_free_time_s", "mean_molecular_speed_m_per_s",
+            "collision_frequency_per_s", "knudsen_number", "viscosity_Pa_s",
+            "diffusion_coefficient_m2_per_s"]
+    check("json single", code == 0 and jcode == 0 and jerr == "" and
+          [record[k] for k in keys] == [float(v) for v in shown] and
+          record["regime"] == "continuum" and record["outside_dilute_limit"] is False and
+          record["gas"] == "N2" and record["gas_b"] == "Ar" and record["diffusion"] == "mutual" and
+          abs(record["pressure_Pa"] - 133.322) < 1e-4 and all(k.isascii() for k in record),
+          f"{text!r} {jtext!r}")
+    tcode, ttext, _ = lines_of(["--format=tsv"] + args)
+    rows = list(csv.DictReader(io.StringIO(ttext), delimiter="\t"))
+    check("tsv single", tcode == 0 and len(rows) == 1 and
+          [float(rows[0][k]) for k in keys] == [float(v) for v in shown], ttext)
+
+    # The boundaries, in the unit asked for and in pascals.
+    args = ["--gas", "N2", "--unit-pressure", "Torr", "--knudsen", "0.01", "--boundaries", "1",
+            "300"]
+    code, text, _ = lines_of(args)
+    jcode, jtext, _ = lines_of(["--format", "json"] + args)
+    b = json.loads(jtext)["boundaries"]
+    check("json boundaries", code == 0 and jcode == 0 and
+          [x["pressure"] for x in b] == [float(line.split(": ")[1]) for line in text.splitlines()]
+          and [(x["denser"], x["thinner"]) for x in b] ==
+          [("continuum", "slip"), ("slip", "transition"), ("transition", "free_molecular")] and
+          all(abs(x["pressure_Pa"] / x["pressure"] - 133.322) < 0.01 for x in b), jtext)
+
+    # The list: every line of the default output, and no header there.
+    code, text, _ = lines_of(["--list"])
+    jcode, jtext, _ = lines_of(["--list", "--format=json"])
+    gases = json.loads(jtext)["gases"]
+    plain = [line.split("\t") for line in text.splitlines()]
+    check("json list", code == 0 and jcode == 0 and plain[0][0] == "0" and
+          [[str(g["index"]), g["name"], g["model"]] for g in gases] ==
+          [[p[0], p[1], p[3]] for p in plain] and
+          [g["molar_mass_g_per_mol"] for g in gases] == [float(p[2]) for p in plain], jtext)
+
+    # Outside the dilute-gas limit: one warning line, the same output, exit 0; none inside.
+    for args, warned in ((["--gas", "N2", "--unit-pressure", "atm", "--knudsen", "1e-9", "1000",
+                           "300"], True),
+                         (["--unit-temperature", "C", "1", "-273.1499"], True),
+                         (["--unit-pressure", "Torr", "1", "300"], False)):
+        code, text, err = lines_of(args)
+        check(" ".join(args), code == 0 and text.startswith("平均自由行程(m): ") and
+              (err.startswith("velmora-calc: 警告: 希薄気体モデルの適用外: ") and
+               err.count("\n") == 1 if warned else err == ""), err)
+
+    # A name that is not UTF-8 is refused, naming it; the file a lossy conversion would name
+    # keeps its bytes, and nothing new appears.
+    with tempfile.TemporaryDirectory() as d:
+        lossy = os.path.join(d.encode(), "\ufffd.png".encode())
+        with open(lossy, "wb") as f:
+            f.write(b"keep")
+        p = subprocess.run([os.fsencode(CALC), b"--plot", os.path.join(d.encode(), b"\xfe.png"),
+                            b"1", b"300"], capture_output=True, timeout=60)
+        with open(lossy, "rb") as f:
+            kept = f.read() == b"keep"
+        check("--plot \\xfe.png", p.returncode == 2 and kept and os.listdir(d.encode()) ==
+              ["\ufffd.png".encode()] and b"\\xfe.png: the file name is not UTF-8" in p.stderr,
+              repr(p.stderr))
+
+        # A picture that cannot be written: the window's title, the file, the reason, on one line.
+        missing = os.path.join(d, "no", "x.png")
+        p = run(["--plot", missing, "1", "300"], subprocess.PIPE)
+        err = p.stderr.decode("utf-8", "replace")
+        check("--plot into a missing folder", p.returncode == 1 and p.stdout == b"" and
+              err.startswith("velmora-calc: エラー: " + missing + ": ") and err.count("\n") == 1,
+              err)
+
+
 mode = sys.argv[2]
-code = {"writes": writes, "refused": refused, "full-fs": full_fs}[mode]()
+code = {"writes": writes, "refused": refused, "full-fs": full_fs, "scripts": scripts}[mode]()
 sys.exit(code or (1 if failures else 0))

@@ -56,6 +56,32 @@ TEST(CliArgs, OperandsKeepTheirOrderAndTheirSigns) {
         EXPECT_EQ(p.options.positional, c[1]) << c[0][0];
     }
     EXPECT_EQ(Parse_args({"--knudsen", "-.5", "1", "300"}).options.length, "-.5");
+    // A signed infinity or not-a-number is a number's text too, for the number check to refuse.
+    for (const char* t : {"-inf", "-INF", "-Infinity", "-nan"}) {
+        const Parsed p = Parse_args({"1", t});
+        EXPECT_EQ(p.error, "") << t;
+        EXPECT_EQ(p.options.positional, (std::vector<std::string>{"1", t}));
+    }
+    EXPECT_EQ(Parse_args({"1", "-info"}).error, "unknown option: -info");
+}
+
+// The values that scripts give in their ordinary forms, and the digits of every number box.
+TEST(CliArgs, ValuesOfTheNewOptionsAndFullWidthCounts) {
+    const Parsed p =
+        Parse_args({"--plot", "a.PDF", "--size=1600x1000", "--sweep", "1:10:１２", "1", "300"});
+    ASSERT_EQ(p.error, "");
+    ASSERT_TRUE(p.options.size);
+    EXPECT_EQ(p.options.size->width, 1600);
+    EXPECT_EQ(p.options.size->height, 1000);
+    EXPECT_EQ(p.options.sweep->count, 12);
+    EXPECT_EQ(Parse_args({"--format", "JSON", "1", "300"}).options.format, Format::Json);
+    EXPECT_EQ(Parse_args({"--format=tsv", "--list"}).options.format, Format::Tsv);
+    EXPECT_EQ(Parse_args({"1", "300"}).options.format, Format::Text);
+    // An empty value after "--" is an operand, as any argument there.
+    EXPECT_EQ(Parse_args({"--", "--gas=", "1"}).options.positional,
+              (std::vector<std::string>{"--gas=", "1"}));
+    EXPECT_EQ(Parse_args({"--gas-index", "２", "1", "300"}).options.gas_a.index, 2);
+    EXPECT_EQ(Parse_args({"--gas-b-index", "1", "1", "300"}).error, "");
 }
 
 TEST(CliArgs, HelpAndVersionNeedNothingElse) {
@@ -100,11 +126,47 @@ TEST(CliArgs, WrongCommandLinesGetOneLine) {
         {{"--gas-index", "010x", "1", "300"}, "--gas-index needs an integer"},
         {{"--viscosity=maybe", "1", "300"}, ""},  // CLI11's own text: only its one line matters
         {{"1"}, "PRESSURE and TEMPERATURE are needed"},
-        {{"1", "2", "3"}, "PRESSURE and TEMPERATURE are needed"},
-        {{"--sweep", "1:2:3", "1", "300"}, "--sweep takes one TEMPERATURE"},
-        {{"--sweep", "1:2", "300"}, "--sweep needs FROM:TO:N with N from 2 to 9223372036854775807"},
+        {{"1", "2", "3"}, "unexpected operand 3 (PRESSURE and TEMPERATURE are the only operands)"},
+        {{"--sweep", "1:2:3", "1", "300"},
+         "unexpected operand 300 (--sweep takes one TEMPERATURE)"},
+        {{"--sweep", "1:2:3"}, "--sweep takes one TEMPERATURE"},
+        {{"--list", "1", "300"}, "unexpected operand 1 (--list takes none)"},
+        {{"--sweep", "1:2", "300"}, "--sweep needs FROM:TO:N, not 1:2"},
         {{"--sweep", "1:2:9223372036854775808", "300"},
-         "--sweep needs FROM:TO:N with N from 2 to 9223372036854775807"},
+         "--sweep 1:2:9223372036854775808: N is from 2 to 9223372036854775807"},
+        // Too few points is one mistake, whatever the count.
+        {{"--sweep", "1:10:1", "300"}, "--sweep 1:10:1: N is from 2 to 9223372036854775807"},
+        {{"--sweep", "1:10:0", "300"}, "--sweep 1:10:0: N is from 2 to 9223372036854775807"},
+        {{"--sweep", "1:10:-3", "300"}, "--sweep 1:10:-3: N is from 2 to 9223372036854775807"},
+        {{"--sweep", "1:10:2.5", "300"}, "--sweep 1:10:2.5: N is from 2 to 9223372036854775807"},
+        // A switch takes no value, in any form.
+        {{"--viscosity=1", "1", "300"}, "--viscosity takes no value"},
+        {{"--list=", "1", "300"}, "--list takes no value"},
+        {{"--report=0", "1", "300"}, "--report takes no value"},
+        // An empty --opt= is an empty value, never the next argument.
+        {{"--gas=", "N2", "1", "300"}, "--gas needs a NAME"},
+        {{"--plot=", "x.png", "1", "300"}, "--plot needs a FILE"},
+        {{"--db=", "--list"}, "--db needs a FILE"},
+        {{"--gas-index=", "1", "1", "300"}, "--gas-index needs an integer"},
+        {{"--unit-pressure=", "1", "300"}, "--unit-pressure:  is no pressure unit (Pa, Torr, atm)"},
+        {{"--gas-b", "Ar", "1", "300"}, "--gas-b goes only with --diffusion"},
+        // The picture's name and size are checked before anything is computed.
+        {{"--plot", "1", "300"}, "--plot 1: a picture is written as .png, .svg or .pdf"},
+        {{"--plot", "x", "1", "300", "5"}, "--plot x: a picture is written as .png, .svg or .pdf"},
+        {{"--plot", "x.jpg", "1", "300"},
+         "--plot x.jpg: a picture is written as .png, .svg or .pdf"},
+        {{"--plot", "\xfe.png", "1", "300"}, "--plot \\xfe.png: the file name is not UTF-8"},
+        {{"--size", "800x600", "1", "300"}, "--size goes only with --plot"},
+        {{"--plot", "a.png", "--size", "800", "1", "300"},
+         "--size needs WIDTHxHEIGHT in pixels, not 800"},
+        {{"--plot", "a.png", "--size", "100x600", "1", "300"},
+         "--size: the picture's width and height are from 200 to 10000 pixels"},
+        {{"--format", "xml", "1", "300"}, "--format: xml is no format (json, tsv)"},
+        {{"--format=json", "--sweep", "1:2:3", "300"},
+         "--format goes with neither --report, --sweep nor --plot"},
+        // Control characters of an argument are shown, never written.
+        {{"--a\nvelmora-calc: b", "1", "300"}, "unknown option: --a\\nvelmora-calc: b"},
+        {{"--gas", "N2", "--gas-index", "1", "1", "300", "x\ty"}, "--gas excludes --gas-index"},
         {{"--sweep", "1:2:3", "--report", "300"}, "--report and --sweep do not go together"},
         {{"--plot", "a.png", "300"}, "PRESSURE and TEMPERATURE are needed"},
         {{"--plot", "a.png", "--sweep", "1:2:3", "300"}, "PRESSURE and TEMPERATURE are needed"},

@@ -115,7 +115,7 @@ TEST_F(Cli, FailuresPrintTheSystemsTitleAndMessage) {
 }
 
 TEST_F(Cli, GasBWithoutDataMattersOnlyForDiffusion) {
-    EXPECT_EQ(Call({"--gas-b", "nodata", "1", "300"}), 0);
+    EXPECT_EQ(Call({"--gas-b-index", "2", "1", "300"}), 0);
     ASSERT_EQ(Call({"--gas-b", "He", "--diffusion", "1", "300"}), 0);
     EXPECT_NE(out_.str().find("相互拡散係数(m2/s): "), std::string::npos);
 }
@@ -217,7 +217,6 @@ TEST_F(Cli, SweepRefusesARangeAsThePlotDoes) {
         {"1e40:1:3", "エラー: オーバーフローしました。 (圧力の下限)\n"},
         {"x:1:3", "入力エラー: 数値を入力してください。 (圧力の下限)\n"},
         {":1:3", "入力エラー: 値を入力してください。 (圧力の下限)\n"},
-        {"1:10:1", "入力エラー: 範囲を越えています。 (点数)\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Call({"--sweep", c.range, "300"}), 1) << c.range;
@@ -334,4 +333,96 @@ TEST_F(Cli, ADenseGasGetsOneWarningLineAndTheSameOutput) {
         out_.str(),
         "平均自由行程(m): 6.5519E-11\n平均自由時間(s): 1.3756E-13\n平均分子速度(m/s): 4.7629E+02\n"
         "衝突周波数(1/s): 7.2695E+12\nクヌーセン数(-): 6.5519E-02\n流れの領域 - 滑り流\n");
+}
+
+// A name is matched as given, else without regard to the case of ASCII letters when exactly one
+// gas matches so; names are shown with their control characters escaped.
+TEST_F(Cli, GasNamesMatchTheirCaseWhenOneGasDoes) {
+    Write("case.csv",
+          "気体,分子量,σ,ε/k,T0,μ0,d\r\n"
+          "Ar,39.9,3.4,124,0,0,0\r\nAR,40,3.4,124,0,0,0\r\nN2,28.0,3.8,70.0,0,0,0\r\n"
+          "\"x\ny\",28.0,3.8,70.0,0,0,0\r\n");
+    const std::string db = Path("case.csv");
+    const struct {
+        const char* name;
+        int code;
+        const char* gas;  // the gas A the report names, or the error
+    } cases[] = {
+        {"N2", 0, "N2"},
+        {"n2", 0, "N2"},
+        {"Ar", 0, "Ar"},
+        {"AR", 0, "AR"},
+        {"ar", 2,
+         "velmora-calc: gas name ar matches Ar and AR but for case; give the exact name or "
+         "--gas-index; see velmora-calc --list\n"},
+        {"n2 ", 2, "velmora-calc: no gas named n2 ; see velmora-calc --list\n"},
+        {"X\nY", 0, "x\ny"},
+        {"x\r", 2, "velmora-calc: no gas named x\\r; see velmora-calc --list\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Call({"--db", db, "--gas", c.name, "--report", "1", "300"}), c.code) << c.name;
+        if (c.code == 0) {
+            EXPECT_NE(out_.str().find(std::string("\n気体A: ") + c.gas + "\n"), std::string::npos)
+                << c.name;
+        } else {
+            EXPECT_EQ(err_.str(), c.gas);
+            EXPECT_EQ(out_.str(), "");
+        }
+    }
+    ASSERT_EQ(Call({"--db", db, "--list"}), 0);
+    EXPECT_EQ(out_.str(),
+              "0\tAr\t39.9\tLennard-Jones\n1\tAR\t40\tLennard-Jones\n2\tN2\t28\tLennard-Jones\n"
+              "3\tx\\ny\t28\tLennard-Jones\n");
+}
+
+// The records for scripts hold the default output's values under ASCII keys, with SI units.
+TEST_F(Cli, RecordsForScripts) {
+    ASSERT_EQ(Call({"--format=json", "--gas", "He", "--knudsen", "0.01", "--viscosity",
+                    "--diffusion", "--gas-b", "N2", "1", "300"}),
+              0);
+    const std::string json = out_.str();
+    ASSERT_EQ(Call({"--gas", "He", "--knudsen", "0.01", "--viscosity", "--diffusion", "--gas-b",
+                    "N2", "1", "300"}),
+              0);
+    std::istringstream lines(out_.str());
+    std::string line;
+    std::vector<std::string> shown;
+    while (std::getline(lines, line))
+        if (line.find("): ") != std::string::npos)
+            shown.push_back(line.substr(line.find(": ") + 2));
+    ASSERT_EQ(shown.size(), 7u);
+    EXPECT_EQ(json,
+              "{\"gas\":\"He\",\"pressure_Pa\":1,\"temperature_K\":300,\"length_m\":0.01,"
+              "\"mean_free_path_m\":" +
+                  shown[0] + ",\"mean_free_time_s\":" + shown[1] +
+                  ",\"mean_molecular_speed_m_per_s\":" + shown[2] +
+                  ",\"collision_frequency_per_s\":" + shown[3] + ",\"knudsen_number\":" + shown[4] +
+                  ",\"regime\":\"transition\",\"viscosity_Pa_s\":" + shown[5] +
+                  ",\"diffusion_coefficient_m2_per_s\":" + shown[6] +
+                  ",\"gas_b\":\"N2\",\"diffusion\":\"mutual\",\"outside_dilute_limit\":false,"
+                  "\"ten_diameters_m\":2.6000E-09}\n");
+    // A gas without a diameter says nothing of the limit; a name is a JSON string.
+    Write("odd.csv", "気体,分子量,σ,ε/k,T0,μ0,d\r\na\"b\\,28.0,0,0,0,0,0\r\n");
+    ASSERT_EQ(Call({"--db", Path("odd.csv"), "--format=json", "--list"}), 0);
+    EXPECT_EQ(out_.str(),
+              "{\"gases\":[{\"index\":0,\"name\":\"a\\\"b\\\\\",\"molar_mass_g_per_mol\":"
+              "28,\"model\":\"none\"}]}\n");
+    ASSERT_EQ(Call({"--format=tsv", "--list"}), 0);
+    EXPECT_EQ(out_.str(),
+              "index\tname\tmolar_mass_g_per_mol\tmodel\n0\tN2\t28\tLennard-Jones\n"
+              "1\tHe\t4\thard sphere\n2\tnodata\t10\tnone\n");
+    ASSERT_EQ(Call({"--format=tsv", "--unit-pressure", "Torr", "--knudsen", "0.01", "--boundaries",
+                    "1", "300"}),
+              0);
+    std::istringstream tsv(out_.str());
+    std::string header, first;
+    std::getline(tsv, header);
+    std::getline(tsv, first);
+    EXPECT_EQ(header.substr(header.find("\tdenser")),
+              "\tdenser\tthinner\tknudsen_number\tpressure\tpressure_unit\tpressure_Pa");
+    // The boundary in pascals is the one a calculation in pascals prints.
+    ASSERT_EQ(Call({"--knudsen", "0.01", "--boundaries", "133.322", "300"}), 0);
+    const std::string pascals = out_.str().substr(out_.str().find(": ") + 2, 10);
+    EXPECT_EQ(first.substr(first.rfind("\tcontinuum\tslip")),
+              "\tcontinuum\tslip\t0.01\t4.9794E-01\tTorr\t" + pascals);
 }

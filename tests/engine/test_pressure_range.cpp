@@ -70,6 +70,16 @@ TEST(PressureRange, ACountBoxReadsADecimalInteger) {
         {"121", 121, nullptr},
         {" 7\t", 7, nullptr},
         {"-2", -2, nullptr},  // a number; the range check refuses it
+        {"+12", 12, nullptr},
+        // The digits, sign and blanks of a Japanese input method, as every number box takes them.
+        {"１２１", 121, nullptr},
+        {"\u3000７\u3000", 7, nullptr},
+        {"－２", -2, nullptr},
+        {"１．５", 0, "数値を入力してください。 (点数)"},
+        {"9223372036854775807", 9223372036854775807LL, nullptr},
+        {"-", 0, "数値を入力してください。 (点数)"},
+        {"\u3000", 0, "値を入力してください。 (点数)"},
+        {"1 2", 0, "数値を入力してください。 (点数)"},
         {"", 0, "値を入力してください。 (点数)"},
         {"  ", 0, "値を入力してください。 (点数)"},
         {"1.5", 0, "数値を入力してください。 (点数)"},

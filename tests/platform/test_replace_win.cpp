@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <QDir>
+#include <cstdint>
 
 #include "platform/file_replace.h"
 #include "platform/read_whole.h"
@@ -52,9 +53,9 @@ TEST(ReplaceFileOnWindows, NewAndExistingFilesWithAJapaneseName) {
     EXPECT_EQ(Replace_file(folder.Path(name), "first\r\n"), std::nullopt);
     EXPECT_EQ(Replace_file(folder.Path(name), "second\r\n"), std::nullopt);
     EXPECT_EQ(folder.Entries(), QStringList{name});
-    const auto read = Read_whole_file(folder.Path(name).toStdString());
+    const auto read = Read_file_start(folder.Path(name).toStdString(), SIZE_MAX);
     ASSERT_TRUE(read);
-    EXPECT_EQ(*read, "second\r\n");
+    EXPECT_EQ(read->bytes, "second\r\n");
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // runs in a child process without root's rights, since root passes every permission check.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QFileInfo>
+
+#include "platform/read_whole.h"
 #include "settings/ini.h"
 #include "settings/profile.h"
 #include "tests/settings/ini_files.h"
@@ -91,6 +96,53 @@ TEST(UnwritableSettings, WriteCutShortLeavesTheOldFileWhole) {
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(folder.Read("qtr.ini"), kFirstRunFile);
     EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"});
+}
+
+// What can stand under the settings file's name instead of a small regular file: read as a file
+// that cannot be read (every setting 0, the window at the top left) at once, and never
+// rewritten.
+TEST(UnreadableSettings, NoRegularFileOrOneTooLargeIsNeitherReadNorWritten) {
+    TempFolder folder;
+    const QByteArray fifo = QFile::encodeName(folder.Path("fifo.ini"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/urandom", folder.Path("random.ini")));
+    const QByteArray large = kFirstRunFile + QByteArray(velmora::kSettingsFileLimit, ';');
+    folder.Write("large.ini", large);
+    for (const char* name : {"fifo.ini", "random.ini", "large.ini"}) {
+        SCOPED_TRACE(name);
+        Settings settings;
+        RecordingWindow window;
+        window.left = 77;
+        Read_ini(settings, folder.Path(name), window);
+        EXPECT_EQ(Values(settings), Values(Settings{}));
+        EXPECT_EQ(window.left, 0.0f);
+        settings.Unit_prs = 2;
+        EXPECT_EQ(Write_ini(settings, folder.Path(name), window), std::nullopt);
+    }
+    EXPECT_EQ(folder.Read("large.ini"), large);
+    EXPECT_TRUE(QFileInfo(folder.Path("fifo.ini")).symLinkTarget().isEmpty());
+    EXPECT_FALSE(QFileInfo(folder.Path("fifo.ini")).isFile());
+    EXPECT_EQ(QFileInfo(folder.Path("random.ini")).symLinkTarget(), "/dev/urandom");
+    EXPECT_EQ(folder.Entries(), QStringList({"fifo.ini", "large.ini", "random.ini"}));
+}
+
+// A settings file that is a link to a file not yet made: the settings are saved in the file the
+// link names, and read from it at the next start.
+TEST(LinkedSettings, ADanglingLinkGetsItsFileWritten) {
+    TempFolder folder;
+    ASSERT_TRUE(QFile::link("kept/settings.ini", folder.Path("qtr.ini")));
+    ASSERT_TRUE(QDir(folder.Dir()).mkdir("kept"));
+    Settings settings = First_run_settings();
+    RecordingWindow window;
+    window.left = 1500;
+    window.top = 1200;
+    EXPECT_EQ(Write_ini(settings, folder.Path("qtr.ini"), window), std::nullopt);
+    EXPECT_TRUE(QFileInfo(folder.Path("qtr.ini")).isSymLink());
+    EXPECT_EQ(folder.Read("kept/settings.ini"), kFirstRunFile);
+    Settings read;
+    RecordingWindow moved;
+    Read_ini(read, folder.Path("qtr.ini"), moved);
+    EXPECT_EQ(Values(read), Values(settings));
 }
 
 }  // namespace

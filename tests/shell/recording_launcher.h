@@ -17,6 +17,7 @@ class RecordingLauncher : public Launcher {
     int code = 42;             // answered before Shell_open returns
     bool unavailable = false;  // as when xdg-open is missing
     bool start_ok = true;
+    bool tells_no_association = false;  // as the Windows shell's 31
     std::vector<QString> opened;
     struct Start {
         QString program;
@@ -34,6 +35,7 @@ class RecordingLauncher : public Launcher {
         started.push_back({program, args});
         return start_ok;
     }
+    bool Tells_no_association() const override { return tells_no_association; }
 };
 
 // The messages shown through Sink(), in their order.

@@ -151,20 +151,34 @@ TEST_F(EditorFolder, NoEditorInstalledGivesAMessageAndStartsNothing) {
     EXPECT_TRUE(launcher.started.empty());
 }
 
-TEST_F(EditorFolder, LauncherErrorOrSuccessStartsNoEditor) {
+// A launcher error or success starts no editor; only a launcher that says for certain that no
+// application has the type (the Windows shell) has its 31 opened in the editor.
+TEST_F(EditorFolder, OnlyACertainNoApplicationStartsTheEditor) {
     Add(QStringLiteral("gedit"), true);
-    for (int code : {31, 2, 33}) {
+    const struct {
+        int code;
+        bool certain;
+        bool editor;
+    } cases[] = {{31, false, false}, {2, false, false}, {33, false, false}, {31, true, true},
+                 {2, true, false},   {3, true, false},  {33, true, false}};
+    for (const auto& c : cases) {
         RecordingLauncher launcher;
-        launcher.code = code;
+        launcher.code = c.code;
+        launcher.tells_no_association = c.certain;
         Shown shown;
         Database_open(launcher, QStringLiteral("/p/"), win_dir, shown.Sink());
         const auto notice = shown.Only();
-        EXPECT_EQ(notice.has_value(), code <= 32) << code;
+        SCOPED_TRACE(testing::Message() << c.code << (c.certain ? " certain" : ""));
+        EXPECT_EQ(notice.has_value(), c.code <= 32 && !c.editor);
         if (notice) {
-            EXPECT_EQ(Q(notice->text), *Launch_message(code));
+            EXPECT_EQ(Q(notice->text), *Launch_message(c.code));
             EXPECT_EQ(Q(notice->title), QStringLiteral("リードエラー"));
         }
-        EXPECT_TRUE(launcher.started.empty()) << code;
+        ASSERT_EQ(launcher.started.size(), c.editor ? 1u : 0u);
+        if (c.editor) {
+            EXPECT_EQ(launcher.started[0].program, QDir(win_dir).filePath(QStringLiteral("gedit")));
+            EXPECT_EQ(launcher.started[0].args, QStringList{QStringLiteral("/p/gasprop.csv")});
+        }
     }
 }
 

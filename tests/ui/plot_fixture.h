@@ -33,12 +33,19 @@ class Plot : public UiTest {
         EXPECT_TRUE(Menu_item(w, "mfile_save")->isEnabled());
         return w;
     }
-    FrmPlot* Open(FrmMain& w) {
+    // Opens the plot by Ctrl+G; at its default size, as on a screen with room for it, unless
+    // `as_opened` (the offscreen screen at scale factor 2 is 400 x 400).
+    FrmPlot* Open(FrmMain& w, bool as_opened = false) {
         QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
         auto* p = qobject_cast<FrmPlot*>(w.Plot());
         EXPECT_NE(p, nullptr);
         if (p != nullptr) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
+            if (!as_opened && p->size() != p->Default_size()) {
+                p->resize(p->Default_size());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents();
+            }
         }
         return p;
     }

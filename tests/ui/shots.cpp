@@ -169,7 +169,7 @@ int main(int argc, char** argv) {
     forms::Platform().message = [](const QString& text, const QString& title, velmora::MsgIcon) {
         std::printf("  message: %s / %s\n", qPrintable(title), qPrintable(text));
     };
-    forms::Platform().other_instance = [](const QString&) { return false; };
+    forms::Platform().other_instance = [] { return false; };
     forms::Platform().plot_window = [](const velmora::GasTable& table,
                                        QWidget* parent) -> velmora::PlotWindow* {
         return new velmora::FrmPlot(table, parent);

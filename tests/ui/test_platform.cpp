@@ -78,6 +78,9 @@ TEST(SaveDialog, AllFilesListsAFileWithoutADotAndTheCaptionsStayAsTheyAre) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
+    // The system's Save title, in Japanese as Qt's own words are, not the program's name.
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("名前を付けて保存"));
+
     auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     ASSERT_NE(types, nullptr);
     ASSERT_EQ(types->count(), 2);

@@ -252,7 +252,7 @@ TEST_F(Plot, WithoutTheKnudsenItemThereAreNoBandsAndNoBoundaries) {
     EXPECT_EQ(p->Txt_range[1]->text(), "1e+06");
 }
 
-TEST_F(Plot, SavesThePictureAsPngOrSvg) {
+TEST_F(Plot, SavesThePictureAsPngSvgOrPdf) {
     FrmMain& w = Start_calculated(kKnudsenTorr);
     FrmPlot* p = Open(w);
     ASSERT_NE(p, nullptr);
@@ -261,9 +261,12 @@ TEST_F(Plot, SavesThePictureAsPngOrSvg) {
     save_answer_ = Path("plot.png");
     QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
     EXPECT_TRUE(Read_file("plot.png").startsWith("\x89PNG\r\n\x1a\n"));
-    EXPECT_EQ(save_requests_.back().filters, QStringList({QString::fromUtf8("PNG画像(*.png)"),
-                                                          QString::fromUtf8("SVG画像(*.svg)")}));
-    EXPECT_EQ(save_requests_.back().initial_path, "");
+    // A name from the gas and the conditions; then the same in the folder saved to last.
+    EXPECT_EQ(save_requests_.back().initial_path, "N2_300K_0.01m.png");
+#ifndef _WIN32
+    EXPECT_EQ(save_requests_.back().filters,
+              QStringList({QString::fromUtf8("PNG画像(*.png)"), QString::fromUtf8("SVG画像(*.svg)"),
+                           QString::fromUtf8("PDF(*.pdf)")}));
     save_answer_ = Path("plot.svg");
     QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
     const QByteArray svg = Read_file("plot.svg");
@@ -271,16 +274,33 @@ TEST_F(Plot, SavesThePictureAsPngOrSvg) {
     // The titles and the legend as text: 衝突周波数 (1/s) is the further curve's axis.
     EXPECT_TRUE(svg.contains(QString::fromUtf8(">衝突周波数").toUtf8()));
     EXPECT_TRUE(svg.contains(QString::fromUtf8(">遷移流<").toUtf8()));
-    EXPECT_EQ(save_requests_.back().initial_path, Path("plot.png"));
+#else
+    // No SVG writer: SVG is not offered, and a name typed with ".svg" is refused in words.
+    EXPECT_EQ(save_requests_.back().filters,
+              QStringList({QString::fromUtf8("PNG画像(*.png)"), QString::fromUtf8("PDF(*.pdf)")}));
+    save_answer_ = Path("plot.svg");
+    QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
+    const Message refused = Take_message();
+    EXPECT_EQ(refused.title, QString::fromUtf8(msg::kTitleError));
+    EXPECT_EQ(refused.text, QString::fromUtf8(kNoSvg));
+    EXPECT_FALSE(QFile::exists(Path("plot.svg")));
+#endif
+    EXPECT_EQ(save_requests_.back().initial_path, Path("N2_300K_0.01m.png"));
     // A folder that is not there: the failure's own description, and nothing written.
     save_answer_ = Path("missing/plot.png");
     QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
     const Message m = Take_message();
     EXPECT_EQ(m.title, QString::fromUtf8(msg::kTitleError));
     EXPECT_FALSE(m.text.isEmpty());
-    // Cancelled: nothing happens.
+    // A name of no picture format writes nothing and says which names are.
+    save_answer_ = Path("plot.jpg");
+    QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
+    EXPECT_EQ(Take_message().title, QString::fromUtf8(msg::kTitleError));
+    EXPECT_FALSE(QFile::exists(Path("plot.jpg")));
+    // Cancelled: nothing happens; the data's name is suggested in the folder last used.
     save_answer_.reset();
     QTest::mouseClick(p->Cmd_save_data, Qt::LeftButton);
+    EXPECT_EQ(save_requests_.back().initial_path, Path("N2_300K_0.01m.csv"));
     EXPECT_TRUE(No_messages());
 }
 

@@ -3,6 +3,7 @@
 // message and leaves the window as it was.
 #include <QAction>
 #include <QChartView>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +80,7 @@ TEST_F(PlotModule, AFolderWithoutALoadableModuleGivesTheMessageAndTheWindowGoesO
             EXPECT_EQ(m.icon, MsgIcon::Error);
             EXPECT_TRUE(m.text.startsWith(
                 QString::fromUtf8("グラフを表示できません。部品 %1 を読み込めませんでした。\n")
-                    .arg(path)))
+                    .arg(QDir::toNativeSeparators(path))))
                 << m.text.toStdString();
         }
         // The window goes on: the next calculation runs and the command stays offered.

@@ -6,6 +6,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLegendMarker>
@@ -30,6 +32,7 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+#ifndef _WIN32
 // Each <text> element's whole content, in document order.
 QStringList Texts(const QByteArray& svg) {
     QStringList texts;
@@ -51,6 +54,7 @@ QStringList Font_families(const QByteArray& svg) {
     }
     return families;
 }
+#endif
 
 class PlotPicture : public Plot {
   protected:
@@ -85,7 +89,9 @@ TEST_F(PlotPicture, TheTitleLineNamesTheGasesAndTheConditions) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->Title_text(), U(c.title));
         EXPECT_EQ(p->Drawing().Title()->text(), U(c.title));
+#ifndef _WIN32
         EXPECT_TRUE(Texts(p->Picture_bytes(PictureFormat::Svg)).contains(U(c.title))) << c.ini;
+#endif
     }
 }
 
@@ -132,6 +138,9 @@ TEST_F(PlotPicture, EveryDecadeOfThePressureAxisIsLabelledWhereTheLabelsFit) {
     for (QAbstractAxis* a : p->Chart_view->chart()->axes(Qt::Horizontal))
         x = qobject_cast<QLogValueAxis*>(a);
     ASSERT_NE(x, nullptr);
+    p->resize(p->Default_size());  // a screen with room for it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
     EXPECT_EQ(x->base(), 10.0) << "twelve decades over the window's default width";
     const QSizeF shown = p->Chart_view->chart()->size();
     p->Chart_view->chart()->resize(360, shown.height());
@@ -268,6 +277,7 @@ TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {
     }
 }
 
+#ifndef _WIN32
 // Every caption, the title, the band labels and the marks' values are each one text element
 // (text a drawing program can edit), in a family list that falls back past the IPA fonts; the
 // default 121 points with every curve on stay a small file.
@@ -297,16 +307,47 @@ TEST_F(PlotPicture, TheSvgKeepsEachLineOfTextWhole) {
     // Lines are drawn as lines, not as the pixels the window keeps of them.
     EXPECT_FALSE(svg.contains("<image"));
 }
+#else
+// Without an SVG writer a picture named .svg is refused in the window's words, by the window
+// and by velmora-calc alike, and nothing is written.
+TEST_F(PlotPicture, AnSvgNameIsRefusedWhereTheBuildHasNoSvg) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    for (const char* name : {"plot.svg", "PLOT.SVG"}) {
+        EXPECT_EQ(p->Save_picture(Path(U(name))), std::optional<QString>(U(kNoSvg)));
+        EXPECT_FALSE(QFile::exists(Path(U(name))));
+    }
+    QProcess calc;
+    calc.start(QStringLiteral(VELMORA_CALC),
+               {"--db", Path("gasprop.csv"), "--plot", Path("calc.svg"), "1", "300"});
+    ASSERT_TRUE(calc.waitForFinished(60000));
+    // A name the command line refuses before anything is computed.
+    EXPECT_EQ(calc.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(calc.readAllStandardError()),
+              U("velmora-calc: --plot ") + Path("calc.svg") + U(": ") + U(kNoSvg) +
+                  U("; see velmora-calc --help\n"));
+    EXPECT_FALSE(QFile::exists(Path("calc.svg")));
+}
+#endif
 
 // The same conditions and range on the command line write the window's own bytes, PNG and SVG.
 TEST_F(PlotPicture, VelmoraCalcWritesThePictureTheWindowSaves) {
     FrmPlot* p = Open(kKnudsenTorr);
     ASSERT_NE(p, nullptr);
+    p->resize(p->Default_size());  // as velmora-calc draws it, whatever the screen's size
+    QCoreApplication::processEvents();
     const struct {
         const char* file;
         QStringList range;  // none: the default range
     } cases[] = {
-        {"default.svg", {}}, {"default.png", {}}, {"typed.svg", {"--sweep", "1e-3:1e3:61"}}};
+#ifndef _WIN32
+        {"default.svg", {}},
+#endif
+        {"default.png", {}},
+#ifndef _WIN32
+        {"typed.svg", {"--sweep", "1e-3:1e3:61"}},
+#endif
+        {"typed.png", {"--sweep", "1e-3:1e3:61"}}};
     for (const auto& c : cases) {
         if (!c.range.isEmpty()) Draw(*p, "1e-3", "1e3", "61");
         const QString window = Path(QStringLiteral("window-") + c.file);
@@ -342,9 +383,10 @@ TEST_F(PlotPicture, VelmoraCalcWithoutThePictureModuleSaysSo) {
     EXPECT_EQ(calc.exitCode(), 1);
     EXPECT_TRUE(calc.readAllStandardOutput().isEmpty());
     const QString said = QString::fromUtf8(calc.readAllStandardError());
-    EXPECT_TRUE(said.startsWith(U("velmora-calc: エラー: グラフを表示できません。部品 ") +
-                                Path(QString::fromLatin1(kPlotPictureModule)) +
-                                U(" を読み込めませんでした。 (")))
+    EXPECT_TRUE(
+        said.startsWith(U("velmora-calc: エラー: グラフを表示できません。部品 ") +
+                        QDir::toNativeSeparators(Path(QString::fromLatin1(kPlotPictureModule))) +
+                        U(" を読み込めませんでした。 (")))
         << said.toStdString();
     EXPECT_FALSE(QFile::exists(Path("a.png")));
 }

@@ -3,12 +3,22 @@
 // file's name asks for, and the window as it was after a picture at another size.
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGraphicsSimpleTextItem>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSpinBox>
 #include <QtEndian>
 #include <cmath>
 
 #include "plot/frm_plot.h"
+#include "plot/picture_size_choice.h"
+#include "plot/plot_chart.h"
 #include "plot/plot_contract.h"
 #include "tests/ui/plot_fixture.h"
 
@@ -47,9 +57,14 @@ TEST(PictureFormat, TheSuffixNamesTheFormatInAnyCase) {
     } cases[] = {
         {"a.png", PictureFormat::Png}, {"dir.x/A.PNG", PictureFormat::Png},
         {"a.pdf", PictureFormat::Pdf}, {"a.Pdf", PictureFormat::Pdf},
-        {"a.svg", PictureFormat::Svg}, {"a.jpg", std::nullopt},
-        {"a", std::nullopt},           {".png", std::nullopt},
-        {"a.png.bak", std::nullopt},   {"apng", std::nullopt},
+#ifdef _WIN32
+        {"a.svg", std::nullopt},  // the Windows build has no SVG writer
+#else
+        {"a.svg", PictureFormat::Svg},
+#endif
+        {"a.jpg", std::nullopt},       {"a", std::nullopt},
+        {".png", std::nullopt},        {"a.png.bak", std::nullopt},
+        {"apng", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(Picture_format(c.path), c.format) << c.path;
 }
@@ -171,6 +186,128 @@ TEST_F(PlotSizes, ANameOfNoFormatOrASizeOutOfBoundsWritesNothing) {
         EXPECT_EQ(!failure.has_value(), c.written) << c.name;
         EXPECT_EQ(QFile::exists(Path(QString::fromLatin1(c.name))), c.written) << c.name;
     }
+}
+
+// The picture's Save dialog carries the size choice: the window's own size first, presets in
+// pixels or centimetres, a size of one's own; the file has the size chosen and says its dpi.
+TEST_F(PlotSizes, TheSaveDialogsSizeChoiceDecidesThePicture) {
+    FrmPlot* p = Open_knudsen();
+    ASSERT_NE(p, nullptr);
+    const struct {
+        const char* name;
+        int preset;  // -1: a size of one's own, typed
+        int unit;    // of the typed size: 0 pixels, 1 cm
+        double width, height;
+        int dpi;
+        QSize pixels;
+    } cases[] = {
+        {"own.png", PictureSizeChoice::kScreen, 0, 0, 0, 0, QSize()},
+        {"slide.png", 2, 0, 0, 0, 0, QSize(1920, 1080)},
+        {"paper.png", 3, 0, 0, 0, 0, QSize(1890, 1181)},  // 16 x 10 cm at 300 dpi
+        {"typed.png", -1, 0, 1000, 700, 144, QSize(1000, 700)},
+        {"cm.png", -1, 1, 8.0, 6.0, 600, QSize(1890, 1417)},
+    };
+    for (const auto& c : cases) {
+        forms::Platform().save_dialog = [&](QWidget*, const forms::SaveRequest& request) {
+            auto* choice = qobject_cast<PictureSizeChoice*>(request.extra);
+            EXPECT_NE(choice, nullptr);
+            if (choice == nullptr) return std::optional<QString>();
+            if (c.preset >= 0) {
+                choice->Cmb_size->setCurrentIndex(c.preset);
+                emit choice->Cmb_size->activated(c.preset);
+            } else {
+                choice->Cmb_unit->setCurrentIndex(c.unit);
+                emit choice->Cmb_unit->activated(c.unit);
+                choice->Txt_dpi->setValue(c.dpi);
+                choice->Txt_width->setValue(c.width);
+                choice->Txt_height->setValue(c.height);
+                EXPECT_EQ(choice->Cmb_size->currentIndex(), PictureSizeChoice::kOwn);
+            }
+            return std::optional<QString>(Path(QString::fromLatin1(c.name)));
+        };
+        QTest::mouseClick(p->Cmd_save_picture, Qt::LeftButton);
+        const QByteArray bytes = Read_file(QString::fromLatin1(c.name));
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(bytes, "PNG")) << c.name;
+        const qreal ratio = p->Chart_view->devicePixelRatioF();
+        const QSize expected =
+            c.pixels.isValid() ? c.pixels : p->Chart_view->viewport()->size() * ratio;
+        EXPECT_EQ(image.size(), expected) << c.name;
+        const double dpi = c.preset == PictureSizeChoice::kScreen ? 96 * ratio
+                           : c.preset == 2                        ? 192
+                           : c.preset == 3                        ? 300
+                                                                  : c.dpi;
+        EXPECT_EQ(Png_phys(bytes)->x, static_cast<quint32>(std::lround(dpi / 0.0254))) << c.name;
+    }
+    // The window's own picture is the very bytes of the window's export.
+    EXPECT_EQ(Read_file("own.png"), p->Picture_bytes(PictureFormat::Png));
+}
+
+// 画像をコピー and Ctrl+C on the focused chart put the window's own picture on the clipboard
+// as an image.
+TEST_F(PlotSizes, CopyPutsThePictureOnTheClipboard) {
+    FrmPlot* p = Open_knudsen();
+    ASSERT_NE(p, nullptr);
+    QImage own;
+    ASSERT_TRUE(own.loadFromData(p->Picture_bytes(PictureFormat::Png), "PNG"));
+    for (const bool by_key : {false, true}) {
+        QGuiApplication::clipboard()->clear();
+        ASSERT_TRUE(QGuiApplication::clipboard()->image().isNull());
+        if (by_key) {
+            p->Chart_view->setFocus();
+            QTest::keyClick(p->Chart_view, Qt::Key_C, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(p->Cmd_copy_picture, Qt::LeftButton);
+        }
+        const QImage copied = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(copied.size(), own.size()) << by_key;
+        EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+                  own.convertToFormat(QImage::Format_RGB32))
+            << by_key;
+    }
+}
+
+// The window opens within the screen it opens on where its controls fit there, at most at
+// its default size; made as small as its controls, the chart scales and every control stays
+// whole inside the window.
+TEST_F(PlotSizes, TheWindowFitsItsScreenAndCanBeMadeSmallerThanItsDefault) {
+    FrmPlot* p = Plot::Open(Start_calculated(kKnudsenTorr), true);
+    ASSERT_NE(p, nullptr);
+    const QRect room = p->screen()->availableGeometry();
+    const QSize least = p->minimumSizeHint();
+    const QSize most = p->Default_size();
+    EXPECT_LT(least.width(), most.width());
+    EXPECT_LT(least.height(), most.height());
+    EXPECT_LE(p->width(), most.width());
+    EXPECT_LE(p->height(), most.height());
+    if (least.width() <= room.width() && least.height() <= room.height()) {
+        EXPECT_TRUE(room.contains(p->geometry())) << room.width() << "x" << room.height();
+    } else {
+        EXPECT_EQ(p->width(), std::max(least.width(), std::min(most.width(), room.width())))
+            << "a screen smaller than the controls";
+    }
+    p->resize(least);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->width(), least.width());
+    EXPECT_GE(p->Chart_view->width(), 320);
+    EXPECT_GE(p->Chart_view->height(), 200);
+    for (QWidget* w : p->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible()) continue;
+        EXPECT_TRUE(p->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+    }
+    // The chart's texts follow its size: the title stays centred over the narrower chart.
+    const QRectF title = p->Drawing().Title()->sceneBoundingRect();
+    EXPECT_LT(title.right(), p->Chart_view->chart()->size().width());
+}
+
+// The Save dialogs suggest the gas and the conditions with their units for a name.
+TEST_F(PlotSizes, TheSuggestedNameHoldsTheGasAndTheConditions) {
+    FrmPlot* p = Plot::Open(Start_calculated("[QTR]\r\nUnitTemperature=1\r\n"));
+    ASSERT_NE(p, nullptr);
+    QTest::mouseClick(p->Cmd_save_data, Qt::LeftButton);  // cancelled
+    EXPECT_EQ(save_requests_.back().initial_path, QString::fromUtf8("N2_300℃.csv"));
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/instance_mark.h"
 
 #include "tests/ui/ui_fixture.h"
 
@@ -54,47 +59,148 @@ TEST_F(Shutdown, ClosingUnderTheLockWritesTheItemsAsTheLockFoundThem) {
     EXPECT_TRUE(ini.contains("[Other]\r\nkeep=me\r\n"));
 }
 
+QByteArray Read_bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The program copied alone into a folder of its own, with a database of only the header: each
+// start that gets past the instance mark writes the settings file at once (the default gas is
+// reset), which tells the test that the instance runs.
+class ProgramFolder {
+  public:
+    ProgramFolder() {
+        exe_ = folder_.filePath(QFileInfo(QStringLiteral(VELMORA_EXE)).fileName());
+        copied_ = QFile::copy(QStringLiteral(VELMORA_EXE), exe_);
+        QFile db(folder_.filePath("gasprop.csv"));
+        copied_ = copied_ && db.open(QIODevice::WriteOnly) &&
+                  db.write(kDbHeader) == qint64(qstrlen(kDbHeader));
+        // The runtime folder, the user's own, that holds the mark on Linux.
+        QDir(folder_.path()).mkdir("run");
+        QFile::setPermissions(Run_dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("QT_QPA_PLATFORM", "offscreen");
+        env_.insert("XDG_RUNTIME_DIR", Run_dir());
+    }
+    ~ProgramFolder() {
+        for (auto& p : started_) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+
+    bool Ready() const { return folder_.isValid() && copied_; }
+    QString Path(const char* name) const { return folder_.filePath(QString::fromUtf8(name)); }
+    QString Run_dir() const { return folder_.filePath("run"); }
+    QString Exe() const { return exe_; }
+    void Set_env(const char* name, const QString& value) { env_.insert(name, value); }
+    void Unset_env(const char* name) { env_.remove(name); }
+
+    QProcess& Start() {
+        started_.push_back(std::make_unique<QProcess>());
+        QProcess& p = *started_.back();
+        p.setProcessEnvironment(env_);
+        p.start(exe_, {});
+        p.waitForStarted(5000);
+        return p;
+    }
+
+    // Whether an instance got past the mark, within a generous time for a loaded machine.
+    bool Wait_until_up() const {
+        for (int i = 0; i < 400 && !QFile::exists(Path("qtr.ini")); ++i) QTest::qWait(25);
+        return QFile::exists(Path("qtr.ini"));
+    }
+
+  private:
+    static constexpr const char* kDbHeader = "a,b,c,d,e,f,g\r\n";
+    QTemporaryDir folder_;
+    QString exe_;
+    bool copied_ = false;
+    QProcessEnvironment env_;
+    std::vector<std::unique_ptr<QProcess>> started_;
+};
+
 // Two real processes of the program in one folder: the second ends at once and leaves the
 // first one and every file of the folder alone.
 TEST(SecondInstance, EndsAtOnceAndTouchesNothing) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString exe = folder.filePath(QFileInfo(QStringLiteral(VELMORA_EXE)).fileName());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_EXE), exe));
-    {
-        QFile db(folder.filePath("gasprop.csv"));
-        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
-        db.write(kDb);
-    }
-    QDir(folder.path()).mkdir("tmp");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    // The temporary folder by the names Linux (TMPDIR) and Windows (TMP, TEMP) look for.
-    for (const char* name : {"TMPDIR", "TMP", "TEMP"}) env.insert(name, folder.filePath("tmp"));
+    ProgramFolder program;
+    ASSERT_TRUE(program.Ready());
+    QProcess& first = program.Start();
+    ASSERT_TRUE(program.Wait_until_up()) << "first instance did not start";
+    const QByteArray settings = Read_bytes(program.Path("qtr.ini"));
+    const QStringList before = QDir(program.Path("")).entryList(QDir::Files | QDir::Hidden);
 
-    QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(exe, {});
-    ASSERT_TRUE(first.waitForStarted(5000));
-    // The first instance holds its mark once its window is up.
-    QDir tmp(folder.filePath("tmp"));
-    for (int i = 0; i < 100 && tmp.entryList(QDir::Files).isEmpty(); ++i) QTest::qWait(50);
-    ASSERT_FALSE(tmp.entryList(QDir::Files).isEmpty()) << "first instance did not start";
-    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
-
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(exe, {});
+    QProcess& second = program.Start();
     ASSERT_TRUE(second.waitForFinished(5000)) << "second instance kept running";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
 
     EXPECT_EQ(first.state(), QProcess::Running);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
-    EXPECT_FALSE(QFile::exists(folder.filePath("qtr.ini")));
-    first.kill();
-    first.waitForFinished(5000);
+    EXPECT_EQ(QDir(program.Path("")).entryList(QDir::Files | QDir::Hidden), before);
+    EXPECT_EQ(Read_bytes(program.Path("qtr.ini")), settings);
 }
+
+// An instance killed at once, however far its start had come, takes its mark with it: the next
+// start runs.
+TEST(SecondInstance, AKilledInstanceNeverKeepsTheNextOneFromStarting) {
+    ProgramFolder program;
+    ASSERT_TRUE(program.Ready());
+    for (const int after_ms : {-1, 0, 40}) {
+        SCOPED_TRACE(after_ms < 0 ? std::string("killed once up")
+                                  : "killed after " + std::to_string(after_ms) + " ms");
+        QFile::remove(program.Path("qtr.ini"));
+        QProcess& killed = program.Start();
+        if (after_ms < 0) {
+            ASSERT_TRUE(program.Wait_until_up());
+        } else {
+            QTest::qWait(after_ms);
+        }
+        killed.kill();
+        ASSERT_TRUE(killed.waitForFinished(5000));
+    }
+    QFile::remove(program.Path("qtr.ini"));
+    QProcess& next = program.Start();
+    EXPECT_TRUE(program.Wait_until_up()) << "the killed instance kept the next one out";
+    EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+#ifndef _WIN32
+// Whatever lies under the mark's name in the runtime folder, held by nobody, is no instance.
+TEST(SecondInstance, AMarkNobodyHoldsNeverKeepsTheProgramFromStarting) {
+    const std::pair<const char*, QByteArray> leftovers[] = {
+        {"empty", QByteArray()},
+        {"the id of a live process", QByteArray::number(QCoreApplication::applicationPid())},
+        {"garbage", QByteArray("\xfe\n\x00", 3)},
+    };
+    for (const auto& [what, content] : leftovers) {
+        SCOPED_TRACE(what);
+        ProgramFolder program;
+        ASSERT_TRUE(program.Ready());
+        const QByteArray exe = QFile::encodeName(QFileInfo(program.Exe()).canonicalFilePath());
+        const QString mark =
+            QDir(program.Run_dir())
+                .filePath(QString::fromStdString(Instance_mark_name(exe.toStdString())) + ".lock");
+        QFile file(mark);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QProcess& p = program.Start();
+        EXPECT_TRUE(program.Wait_until_up()) << "a leftover mark kept the program out";
+        EXPECT_EQ(p.state(), QProcess::Running);
+    }
+}
+
+// With no folder of the user's own to hold a mark, the program runs unmarked rather than never.
+TEST(SecondInstance, NoFolderForTheMarkNeverKeepsTheProgramFromStarting) {
+    ProgramFolder program;
+    ASSERT_TRUE(program.Ready());
+    program.Unset_env("XDG_RUNTIME_DIR");
+    program.Set_env("XDG_CACHE_HOME", program.Path("gasprop.csv"));  // a file, no folder
+    QProcess& p = program.Start();
+    EXPECT_TRUE(program.Wait_until_up()) << "no mark kept the program out";
+    EXPECT_EQ(p.state(), QProcess::Running);
+}
+#endif
 
 }  // namespace
 }  // namespace velmora::test

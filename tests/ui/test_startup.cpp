@@ -130,6 +130,37 @@ TEST_F(Startup, HeaderOnlyDatabaseLeavesEmptyListsAndSavesTheDefaultGas) {
     EXPECT_TRUE(Cmd_calc(w)->isEnabled());
 }
 
+// A name of any length loads, and the window shows its start: a title of megabytes is more than
+// the display server takes, and would end the program at its start.
+TEST_F(Startup, AVeryLongGasNameIsShownCutInTheTitleAndTheLists) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case {
+        const char* what;
+        QString name;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"17 MB", QString(17 << 20, 'N'), QString(200, 'N') + QChar(0x2026)},
+        {"200 characters, shown whole", QString(200, QChar(0x7A92)), QString(200, QChar(0x7A92))},
+        {"201 characters", QString(201, QChar(0x7A92)),
+         QString(200, QChar(0x7A92)) + QChar(0x2026)},
+        {"a pair of surrogates across the cut", QString(199, 'a') + emoji + "b",
+         QString(199, 'a') + QChar(0x2026)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_db(("a,b,c,d,e,f,g\r\n\"" + c.name + "\",28.0134,3.798,71.4,0,0,0\r\n")
+                     .toUtf8()
+                     .constData());
+        FrmMain& w = Start();
+        EXPECT_TRUE(No_messages());
+        EXPECT_EQ(w.windowTitle(), "Velmora - " + c.shown);
+        EXPECT_EQ(Cmb_gas(w, 0)->itemText(0), c.shown);
+        EXPECT_EQ(Cmb_gas(w, 1)->currentText(), c.shown);
+        EXPECT_EQ(state_.gas.records[0].Gas_name.size(), c.name.toUtf8().size());
+    }
+}
+
 TEST_F(Startup, RemovesWhatAKilledSettingsWriteLeftButNothingElse) {
     Write_db();
     Write_ini("[QTR]\r\nUnitPressure=1\r\n");

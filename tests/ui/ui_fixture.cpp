@@ -62,7 +62,7 @@ void UiTest::SetUp() {
     };
     seams.launcher = [this] { return std::make_unique<FixtureLauncher>(*this); };
     seams.clock = [] { return QDateTime(QDate(2002, 5, 1), QTime(10, 30, 0)); };
-    seams.other_instance = [](const QString&) { return false; };
+    seams.other_instance = [] { return false; };
     seams.plot_window = Fixture_plot_window;
 }
 
