@@ -216,7 +216,7 @@ std::vector<Record> Boundary_records(const CalcRequest& request, const Calculati
              Text_field("thinner", Regime_key(given[i].thinner)),
              Number_field("knudsen_number", Float_text(given[i].kn_bound)),
              Number_field("pressure", Format_result(static_cast<float>(given[i].pressure))),
-             Text_field("pressure_unit", Prs_unit_label[static_cast<size_t>(request.Unit_prs)]),
+             Text_field("pressure_unit", Prs_unit_label(request.Unit_prs)),
              Number_field("pressure_Pa", Format_result(static_cast<float>(pascals[i].pressure)))});
     }
     return rows;
