@@ -15,12 +15,11 @@
 #include "plot/frm_plot.h"
 #include "plot/picture_size_choice.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void Write(const QString& path, const QByteArray& bytes) {
     if (const auto failure = Replace_file(path, bytes))

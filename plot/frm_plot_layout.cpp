@@ -24,17 +24,13 @@
 #include "plot/readout_line.h"
 #include "ui/accessibility.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 #include "velmora_version.h"
 
 namespace velmora {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// The pressure box's bounds, in the unit as entered.
-constexpr double kLowest = 1e-6;
-constexpr double kHighest = 1e6;
 constexpr int kDefaultPoints = 121;  // ten to a decade over the twelve decades
 
 // A pressure as the sweep writes one.
@@ -253,8 +249,8 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
     }
     // Six decades on each side of the calculated pressure, as typed, within the box's range.
     const double p = Parse_float(request.input.text[kBoxPressure]).value;
-    default_range_ = {Number(std::max(kLowest, p * 1e-6)), Number(std::min(kHighest, p * 1e6)),
-                      QString::number(kDefaultPoints)};
+    default_range_ = {Number(std::max(kPressureLowest, p * 1e-6)),
+                      Number(std::min(kPressureHighest, p * 1e6)), QString::number(kDefaultPoints)};
     // A range the user drew stays while its unit does; a range in another unit would be
     // another range.
     range_typed_ = range_typed_ && same_unit;

@@ -15,12 +15,12 @@
 #include "plot/plot_chart.h"
 #include "plot/readout_line.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Shown(float v) { return QString::fromStdString(Format_result(v)); }
 
 }  // namespace

@@ -34,16 +34,7 @@ ReportCaptions System_captions(std::int16_t Unit_prs, std::int16_t Unit_tmp) {
 ReportState Report_state_of(const ReportCaptions& captions, const CalcRequest& request,
                             const GasTable& table, const CalcResult& result) {
     ReportState s;
-    s.Lbl_gasA = captions.Lbl_gasA;
-    s.Lbl_prs = captions.Lbl_prs;
-    s.Lbl_unit_prs = captions.Lbl_unit_prs;
-    s.Lbl_tmp = captions.Lbl_tmp;
-    s.Lbl_unit_tmp = captions.Lbl_unit_tmp;
-    s.Lbl_lng = captions.Lbl_lng;
-    s.Lbl_unit_lng = captions.Lbl_unit_lng;
-    s.Lbl_gasB = captions.Lbl_gasB;
-    s.Chk_rslt = captions.Chk_rslt;
-    s.Unit_rslt = captions.Unit_rslt;
+    static_cast<ReportCaptions&>(s) = captions;
     for (int i = 0; i < 3; ++i) s.Txt_cndt[i] = QString::fromStdString(request.input.text[i]);
     s.Gas_a_name = Name_at(table, request.gas_a);
     s.Gas_b_name = Name_at(table, request.gas_b);

@@ -15,7 +15,7 @@
 #include "engine/physics/kinetics.h"
 #include "platform/file_time.h"
 #include "platform/launcher.h"
-#include "settings/app_state.h"
+#include "ui/app_state.h"
 #include "settings/window_position.h"
 
 class QAction;

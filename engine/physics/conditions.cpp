@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kUpper = 1e6f;
 constexpr std::array<float, 3> kLower{1e-6f, 0.0f /* from the unit */, 1e-9f};
+static_assert(kLower[kBoxPressure] == static_cast<float>(kPressureLowest) &&
+              kUpper == static_cast<float>(kPressureHighest));
 
 Refusal Rejected(int box, const char* title, std::string text) {
     return Refusal{box, Message{title, std::move(text), MsgIcon::Error}};

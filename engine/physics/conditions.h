@@ -19,6 +19,11 @@ namespace velmora {
 
 enum CndtBox : int { kBoxPressure = 0, kBoxTemperature = 1, kBoxLength = 2 };
 
+// The pressure box's range in the unit as typed, as decimals: the check compares a pressure with
+// the floats nearest to them, and the plot's default range keeps within them.
+inline constexpr double kPressureLowest = 1e-6;
+inline constexpr double kPressureHighest = 1e6;
+
 struct CndtInput {
     std::array<std::string, 3> text;  // UTF-8, as typed
     std::array<bool, 3> enabled{};    // a box is in use exactly when it is enabled

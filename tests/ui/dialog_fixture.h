@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/app_state.h"
+#include "ui/app_state.h"
 #include "tests/support/qt_print.h"
 #include "ui/forms.h"
 #include "ui/frm_option.h"
