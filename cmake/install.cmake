@@ -1,6 +1,7 @@
 # The per-user install (scripts/install) as two components, each under its own prefix:
 #   program   the self-contained program folder (--prefix ~/.local/share/velmora): both
-#             programs, the plot's modules, qtrhelp.htm, and gasprop.csv on a first install only
+#             programs, the plot's modules, velmora-calc's Qt module, qtrhelp.htm, and
+#             gasprop.csv on a first install only
 #   share     the pieces the desktop finds under ~/.local/share (--prefix ~/.local/share): the
 #             manual pages, velmora-calc's bash completion and the icon
 # The links in ~/.local/bin and the desktop entry, which name the program folder, are written
@@ -8,6 +9,10 @@
 install(TARGETS velmora velmora-calc RUNTIME DESTINATION . COMPONENT program)
 if(VELMORA_PLOT)
   install(TARGETS velmora_plot velmora_plot_picture LIBRARY DESTINATION . COMPONENT program)
+endif()
+# velmora-calc's Qt side (its report, a CP932 database), loaded only by what needs it.
+if(TARGET velmora_calc_qt)
+  install(TARGETS velmora_calc_qt LIBRARY DESTINATION . COMPONENT program)
 endif()
 # The help as the build made it: this platform's parts of the one source.
 install(FILES ${CMAKE_BINARY_DIR}/generated/qtrhelp.htm DESTINATION . COMPONENT program)

@@ -134,6 +134,10 @@ void FrmPlot::Build_controls() {
     // One rectangle around what changed: the exposed region of many small ones would clip every
     // fill span by span.
     Chart_view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // The pointer is read by the viewport's own filter (the read-out, the band's word): the
+    // scene is not asked which of its items lie under it at every move, which for a curve of
+    // 10,000 points meant stroking the whole curve.
+    Chart_view->setInteractive(false);
     Chart_view->setMouseTracking(true);
     Chart_view->viewport()->setMouseTracking(true);
     Chart_view->viewport()->installEventFilter(this);

@@ -40,7 +40,12 @@ std::optional<Refusal> Check_number(int box, const NumberText<float>& n, bool te
 }  // namespace
 
 void Read_box(CndtReading& reading, int box, std::string_view text) {
-    reading.number[box] = Parse_float(text);
+    Read_box(reading, box, text, Parse_float(text));
+}
+
+void Read_box(CndtReading& reading, int box, std::string_view text,
+              const NumberText<float>& number) {
+    reading.number[box] = number;
     reading.empty[box] = text.empty();
 }
 

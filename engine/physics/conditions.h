@@ -39,6 +39,9 @@ struct CndtReading {
 CndtReading Read_cndt(const CndtInput& input);
 // Reads `text` into one box of `reading`, as Read_cndt reads it.
 void Read_box(CndtReading& reading, int box, std::string_view text);
+// The same for a text whose reading is known already: `number` is what Parse_float gives for it.
+void Read_box(CndtReading& reading, int box, std::string_view text,
+              const NumberText<float>& number);
 
 // Nullopt when every box in use is acceptable; else the first refusal, in this order: the
 // temperature unit (a failure under "エラー" on the pressure box), then each box in use in box

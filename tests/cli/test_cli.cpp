@@ -34,7 +34,7 @@ class Cli : public ::testing::Test {
         out_.str("");
         err_.str("");
         if (!p.error.empty()) return 2;
-        const QDateTime at(QDate(2002, 5, 1), QTime(10, 30, 0));
+        const ReportTime at{2002, 5, 1, 10, 30, 0};
         return velmora::cli::Run(p.options, dir_.path().toStdString() + "/", at, out_, err_);
     }
 
