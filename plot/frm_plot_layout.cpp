@@ -66,6 +66,7 @@ void FrmPlot::Build_controls() {
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Txt_range_%1").arg(index));
         e->setAccessibleName(U(spoken));
+        forms::Expose(e, forms::Exposed::Box);  // spoken by its name, not by the label beside it
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
         connect(e, &QLineEdit::returnPressed, this, [this] { Cmd_draw_Click(); });
         Txt_range[index] = e;
