@@ -55,7 +55,8 @@ std::optional<Refusal> Each_row(const GasTable& table, const CalcRequest& fixed,
     char text[kPressureTextMax];
     for (long long i = 0; i < range.count; ++i) {
         const std::string_view pressure = pressures.Text(i, text);
-        Read_box(reading, kBoxPressure, pressure, {NumberStatus::Ok, Pressure_text_value(pressure)});
+        Read_box(reading, kBoxPressure, pressure,
+                 {NumberStatus::Ok, Pressure_text_value(pressure)});
         const CalcOutcome outcome = Calculate(table, fixed, reading);
         if (!outcome.ok()) return outcome.refusal();
         if (!row(pressure, outcome.calculation())) break;
