@@ -31,6 +31,8 @@ class QPushButton;
 
 namespace velmora {
 
+struct PlotContent;
+
 class PlotChart;
 class PictureSizeChoice;
 class ReadoutLine;
@@ -116,6 +118,8 @@ class FrmPlot : public PlotWindow {
     void Read_row(int index);
     void Clear_readout();
     void Set_readout(const QString& text);
+    // What the chart shows, in words, for a screen reader on the chart.
+    void Describe_chart(const PlotContent& content);
     void Show_band_tip(int band);
     // Export (frm_plot_export.cpp): the Save dialog with a name suggested in the folder last
     // used, and `extra` choices under its own.

@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/exact/exact_math.h"
@@ -16,13 +17,14 @@
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 #include "plot/readout_line.h"
+#include "ui/accessibility.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Shown(float v) { return QString::fromStdString(Format_result(v)); }
 
 }  // namespace
@@ -119,7 +121,26 @@ void FrmPlot::Clear_readout() {
 void FrmPlot::Set_readout(const QString& text) {
     Lbl_readout->setText(text);
     // A screen reader on the chart hears what the read-out shows.
-    Chart_view->setAccessibleDescription(text);
+    forms::Set_reading(Chart_view, text);
+}
+
+void FrmPlot::Describe_chart(const PlotContent& c) {
+    // The title, the axes, the curves, the regimes' boundaries and the band where the model
+    // fails, as the picture shows them.
+    QString text = c.title + U("。横軸 圧力 (") + c.unit + U(")、縦軸 平均自由行程 (m)");
+    if (c.knudsen) text += U("、右軸 クヌーセン数");
+    const char* const curves[2] = {"平均自由時間", "衝突周波数"};
+    for (int i = 0; i < 2; ++i) {
+        if (c.curves[i]) text += U("、") + U(curves[i]);
+    }
+    if (c.knudsen) text += U("。") + Lbl_boundary->text();
+    const double high =
+        c.pressure.empty() ? 0.0 : *std::max_element(c.pressure.begin(), c.pressure.end());
+    if (c.dilute_limit && *c.dilute_limit < high) {
+        text += U("。") + Shown(static_cast<float>(*c.dilute_limit)) + QLatin1Char(' ') + c.unit +
+                U(" 以上は希薄気体モデルの適用外");
+    }
+    forms::Describe(Chart_view, text);
 }
 
 void FrmPlot::Show_boundaries() {

@@ -39,6 +39,7 @@ void FrmPlot::Draw() {
                            calculated_.output.result.Rslt_path);
     drawing_->Line_pens(Chart_view->devicePixelRatioF());
     drawing_->Show(c);
+    Describe_chart(c);
     path_series_ = drawing_->Path();
     Place_marks();
 }

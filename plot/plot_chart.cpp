@@ -17,12 +17,11 @@
 
 #include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr double kEdge = 1e-9;  // an axis a hair wider, so that a label on an end is not lost
 constexpr int kGap = 6;         // between the chart's edge, the title, the strip and the plot
