@@ -2,7 +2,6 @@
 
 #include <QAreaSeries>
 #include <QChart>
-#include <QCursor>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
@@ -13,18 +12,16 @@
 #include <QLinearGradient>
 #include <QLogValueAxis>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 #include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr double kEdge = 1e-9;  // an axis a hair wider, so that a label on an end is not lost
 constexpr int kGap = 6;         // between the chart's edge, the title, the strip and the plot
@@ -101,6 +98,10 @@ void Replace(QLineSeries* s, const std::vector<double>& x, const std::vector<dou
     points.reserve(static_cast<qsizetype>(x.size()));
     for (size_t i = 0; i < x.size(); ++i) points.append(QPointF(x[i], y[i]));
     s->replace(points);
+}
+
+void Set_text(QGraphicsSimpleTextItem* item, const QString& text) {
+    if (item->text() != text) item->setText(text);
 }
 
 // A series lays itself out and repaints even when given its own points again.
@@ -222,13 +223,6 @@ PlotChart::Band PlotChart::Make_band(const QString& word, const QColor& colour) 
     (void)colour;
     band.area->setBrush(Qt::NoBrush);
     band.area->setPen(Qt::NoPen);
-    QObject::connect(band.area, &QAreaSeries::hovered, band.area,
-                     [word](const QPointF&, bool inside) {
-                         if (inside)
-                             QToolTip::showText(QCursor::pos(), word);
-                         else
-                             QToolTip::hideText();
-                     });
     band.label = new QGraphicsSimpleTextItem(word, chart_);
     QFont bold = font_;
     bold.setBold(true);
@@ -252,7 +246,9 @@ void PlotChart::Show(const PlotContent& c) {
     if (c.pressure.empty()) return;
     const auto [lo_it, hi_it] = std::minmax_element(c.pressure.begin(), c.pressure.end());
     const double lo = *lo_it, hi = *hi_it == *lo_it ? *lo_it * 10.0 : *hi_it;
-    x_->setTitleText(U("圧力 (") + c.unit + U(")"));
+    // A title set again, even to itself, is laid out again as a text document.
+    const QString x_title = U("圧力 (") + c.unit + U(")");
+    if (x_->titleText() != x_title) x_->setTitleText(x_title);
     Set_axis(0, lo, hi);
     const auto [y_lo, y_hi] = Decades(c.result[0]);
     Set_axis(1, y_lo, y_hi);
@@ -306,8 +302,9 @@ void PlotChart::Show(const PlotContent& c) {
         const bool on = c.knudsen && p >= lo && p <= hi;
         marks_[i]->setVisible(on);
         if (on) Replace_if_changed(marks_[i], {{p, y_lo}, {p, y_hi}});
-        mark_labels_[i]->setText(QString::fromStdString(Format_result(static_cast<float>(p))) +
-                                 QLatin1Char(' ') + c.unit);
+        // A text set again, even to itself, is shaped again.
+        Set_text(mark_labels_[i], QString::fromStdString(Format_result(static_cast<float>(p))) +
+                                      QLatin1Char(' ') + c.unit);
         mark_labels_[i]->setData(0, p);
         mark_labels_[i]->setData(1, y_lo);
         mark_labels_[i]->setVisible(on);
@@ -324,7 +321,7 @@ void PlotChart::Show(const PlotContent& c) {
         Replace(further_[i], c.pressure, c.result[index]);
     }
     Replace_if_changed(calculated_, {c.calculated});
-    title_->setText(c.title);
+    Set_text(title_, c.title);
 
     // The legend names only what is drawn: the curves, the model's edge when it is shaded, the
     // calculated condition when it lies on the range. Bands and marks keep their words to the
@@ -365,13 +362,13 @@ bool PlotChart::Every_decade_fits(double lo, double hi, bool horizontal) const {
 }
 
 void PlotChart::Place() {
+    Cache_lines();  // a new layout makes new lines
     // A smaller plot area may hold the labels of every other decade only (and a larger one
     // every decade again): an axis laid out anew comes back here once more, to the same end.
     for (size_t i = 0; i < ranges_.size(); ++i) {
         if (ranges_[i].hi > ranges_[i].lo)
             Set_axis(static_cast<int>(i), ranges_[i].lo, ranges_[i].hi);
     }
-    Keep_lines(keep_lines_);  // a new layout makes new lines
     const QRectF area = chart_->plotArea();
     QLinearGradient bands(area.left(), 0, area.right(), 0);
     bands.setColorAt(0, Qt::white);
@@ -412,14 +409,61 @@ void PlotChart::Place() {
     }
 }
 
-void PlotChart::Keep_lines(bool keep) {
-    keep_lines_ = keep;
+void PlotChart::Line_pens(qreal ratio) {
+    if (pens_.empty()) {  // the theme's, as a picture keeps them
+        for (QLogValueAxis* a : Axes())
+            pens_.push_back({a->gridLinePen(), a->minorGridLinePen(), a->linePen()});
+    }
+    // A pen one pixel wide draws the pixels of a cosmetic one (width 0) on a screen at scale
+    // factor 1, and a cosmetic line's bounds are its two ends, where a wide one's are found by
+    // stroking it, at every layout and every hit test. At other scale factors, and in a
+    // picture, the lines keep their own width.
+    const bool cosmetic = ratio == 1.0;
+    window_lines_ = ratio > 0;
+    Cache_lines();
+    if (cosmetic == cosmetic_lines_ && pens_set_) return;
+    cosmetic_lines_ = cosmetic;
+    pens_set_ = true;
+    auto thin = [cosmetic](QPen pen) {
+        if (cosmetic && pen.widthF() == 1.0) pen.setWidthF(0.0);
+        return pen;
+    };
+    const std::array<QLogValueAxis*, 5> axes = Axes();
+    for (size_t i = 0; i < axes.size(); ++i) {
+        axes[i]->setGridLinePen(thin(pens_[i][0]));
+        axes[i]->setMinorGridLinePen(thin(pens_[i][1]));
+        axes[i]->setLinePen(thin(pens_[i][2]));
+    }
+}
+
+void PlotChart::Cache_lines() {
+    // In the window each grid and tick line keeps its pixels between repaints: a recalculation
+    // or a draw that leaves the axes as they were copies them instead of stroking the dashes
+    // of every line again. A picture draws the lines themselves, so that a vector one holds
+    // lines, not images.
     if (chart_->scene() == nullptr) return;
-    const auto mode = keep ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
+    const auto mode = window_lines_ ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
     for (QGraphicsItem* item : chart_->scene()->items()) {
         if (item->type() == QGraphicsLineItem::Type && item->cacheMode() != mode)
             item->setCacheMode(mode);
     }
+}
+
+std::array<QLogValueAxis*, 5> PlotChart::Axes() const {
+    return {x_, y_, kn_axis_, further_axis_[0], further_axis_[1]};
+}
+
+int PlotChart::Band_at(double pressure) const {
+    // The model's edge lies over the band under it, and names itself there.
+    for (int i = 4; i >= 0; --i) {
+        const Band& b = bands_[static_cast<size_t>(i)];
+        if (b.area->isVisible() && pressure >= b.from && pressure <= b.to) return i;
+    }
+    return -1;
+}
+
+QString PlotChart::Band_word(int band) const {
+    return band >= 0 && band < 5 ? bands_[static_cast<size_t>(band)].label->text() : QString();
 }
 
 std::array<const QGraphicsSimpleTextItem*, 5> PlotChart::Band_labels() const {

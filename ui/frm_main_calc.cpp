@@ -69,7 +69,7 @@ void FrmMain::Cmd_calc_Click() {
     const CalcRequest request = Calc_request();
     const CalcOutcome outcome = Calculate(state_.gas, request);
     if (!outcome.ok()) {
-        const Rejection& rejected = outcome.rejection();
+        const Refusal& rejected = outcome.refusal();
         if (outcome.converted()) cndt_ = *outcome.converted();
         forms::Show_msg(rejected.message);
         if (rejected.box >= 0) {
@@ -103,6 +103,7 @@ void FrmMain::Cmd_calc_Click() {
     Mark_dilute_limit(request, done);
     // There is now a report to save, and a calculation to plot.
     Set_save_enabled(true);
+    Announce_results();
     Follow_plot(request);
 }
 
