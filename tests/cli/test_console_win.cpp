@@ -33,7 +33,7 @@ TEST(ConsoleOutput, AConsoleAtCodePage932IsWrittenItsCharacters) {
     ::FreeConsole();
     ASSERT_TRUE(::AllocConsole());
     // Wine makes a console only where it has a display; the run on a virtual X server
-    // (VELMORA_CONSOLE_TEST=1, tests/cli/CMakeLists.txt) must have one.
+    // (VELMORA_CONSOLE_TEST=1, tests/cli/console_under_x.sh) must have one.
     if (::GetConsoleOutputCP() == 0 &&
         !::GetEnvironmentVariableW(L"VELMORA_CONSOLE_TEST", nullptr, 0))
         GTEST_SKIP() << "no console can be made here";
