@@ -1,10 +1,12 @@
 // The floor program of the plot's latency: a bare window that loads the chart module
 // (velmora_plot_floor.so beside it) on the first 'g', as the program loads its plot on the
-// first Ctrl+G, and shows the module's chart view.
+// first Ctrl+G, and shows the module's chart view; a 'g' after the view was closed makes a new
+// one, as a second Ctrl+G makes a new plot window.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLibrary>
+#include <QPointer>
 #include <QWidget>
 #include <cstdio>
 
@@ -14,6 +16,11 @@ class Starter : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() != Qt::Key_G || view_ != nullptr) return;
+        if (make_ != nullptr) {
+            view_ = make_();
+            view_->show();
+            return;
+        }
         QLibrary module(QCoreApplication::applicationDirPath() +
                         QStringLiteral("/velmora_plot_floor.so"));
         using Make = QWidget* (*)();
@@ -22,12 +29,14 @@ class Starter : public QWidget {
             std::fprintf(stderr, "%s\n", qPrintable(module.errorString()));
             return;
         }
+        make_ = make;
         view_ = make();
         view_->show();
     }
 
   private:
-    QWidget* view_ = nullptr;
+    QPointer<QWidget> view_;  // deletes itself when closed
+    QWidget* (*make_)() = nullptr;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The floor of the plot's latency: the least a Qt Charts plot of the same size can do. A bare
 // chart view, 900×540 and antialiased, with one line series on two log axes attached before
-// any point; a key replaces its points in place ('r' the default 121, 'd' 10,000).
+// any point; a key replaces its points in place ('r' the default 121, '1' 100, '2' 1,000, 'd'
+// 10,000). Closed, it is deleted, as the plot window is.
 #include <QChartView>
 #include <QKeyEvent>
 #include <QLineSeries>
@@ -31,6 +32,7 @@ class FloorView : public QChartView {
         setRenderHint(QPainter::Antialiasing);
         resize(900, 540);
         setWindowTitle(QStringLiteral("plot floor"));
+        setAttribute(Qt::WA_DeleteOnClose);
         Replace(121);
     }
 
@@ -38,6 +40,8 @@ class FloorView : public QChartView {
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_R) Replace(121);
         if (event->key() == Qt::Key_D) Replace(10000);
+        if (event->key() == Qt::Key_1) Replace(100);
+        if (event->key() == Qt::Key_2) Replace(1000);
     }
 
   private:

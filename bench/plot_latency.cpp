@@ -3,6 +3,9 @@
 // every window's drawing). The last pixel is the last damage before the screen stays still for
 // the quiet time. A text cursor's blinking (damage no more than 3 pixels wide) is not counted.
 //   velmora_plot_latency KEY [TIMES] [QUIET_MS]     KEY as "ctrl+e", "Return", "g"
+// KEY "motion:X,Y" moves the pointer instead, to X,Y and X+12,Y by turns (so that the point
+// under it changes); "close:WINDOW" asks the window (its id, as xdotool prints it) to close,
+// as a window manager's close button does, and times nothing.
 // Prints each time in milliseconds on a line of its own.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -71,6 +74,19 @@ Clock::time_point Last_damage(Display* display, int damage_event, Damage damage,
     }
 }
 
+// Asks `window` to close, as a window manager does: WM_DELETE_WINDOW.
+void Close(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,11 +105,24 @@ int main(int argc, char** argv) {
     }
     const Damage damage =
         XDamageCreate(display, DefaultRootWindow(display), XDamageReportRawRectangles);
-    const Key key = Parse_key(display, argv[1]);
+    const std::string what = argv[1];
+    if (what.rfind("close:", 0) == 0) {
+        Close(display, static_cast<Window>(std::strtoul(what.c_str() + 6, nullptr, 0)));
+        XCloseDisplay(display);
+        return 0;
+    }
+    int x = -1, y = -1;
+    if (what.rfind("motion:", 0) == 0) std::sscanf(what.c_str() + 7, "%d,%d", &x, &y);
+    const Key key = x < 0 ? Parse_key(display, what) : Key{};
     Last_damage(display, damage_event, damage, Clock::now(), quiet);
     for (int i = 0; i < times; ++i) {
         const Clock::time_point sent = Clock::now();
-        Press(display, key);
+        if (x >= 0) {
+            XTestFakeMotionEvent(display, -1, x + (i % 2) * 12, y, 0);
+            XFlush(display);
+        } else {
+            Press(display, key);
+        }
         const Clock::time_point last = Last_damage(display, damage_event, damage, sent, quiet);
         std::printf("%.2f\n", Ms(last - sent));
         std::fflush(stdout);

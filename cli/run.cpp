@@ -2,6 +2,7 @@
 
 #include "cli/escaped.h"
 #include "cli/records.h"
+#include "cli/report_text.h"
 #include "engine/captions.h"
 #include "engine/failure.h"
 #include "engine/front/boundaries.h"
@@ -12,12 +13,9 @@
 #include "engine/physics/models.h"
 #include "engine/text/display_format.h"
 #include "gasdb/load_db.h"
+#include "platform/module.h"
 #include "plot/plot_contract.h"
-#include "report/report.h"
-#include "report/report_state.h"
 
-#include <QDir>
-#include <QLibrary>
 #include <charconv>
 #include <sstream>
 
@@ -26,7 +24,13 @@ namespace velmora::cli {
 namespace {
 
 // A caption without its closing full-width colon.
-std::string Bare(const char* caption) { return Cut_last(QString::fromUtf8(caption)).toStdString(); }
+std::string Bare(const char* caption) {
+    static const std::string colon = "：";
+    std::string s = caption;
+    if (s.size() >= colon.size() && s.compare(s.size() - colon.size(), colon.size(), colon) == 0)
+        s.resize(s.size() - colon.size());
+    return s;
+}
 
 const char* Model_name(Model m) {
     switch (m) {
@@ -138,14 +142,6 @@ void Print_results(const CalcRequest& request, const Calculation& c, std::ostrea
     if (request.diffusion_on) {
         out << Line(Bare(c.diffusion_caption), caption::kResultUnit[kDif], r.Rslt_dif) << '\n';
     }
-}
-
-void Print_report(const CalcRequest& request, const GasTable& t, const Calculation& c,
-                  const QDateTime& now, std::ostream& out) {
-    ReportCaptions captions = System_captions(request.Unit_prs, request.Unit_tmp);
-    if (request.diffusion_on) captions.Chk_rslt[kDif] = QString::fromUtf8(c.diffusion_caption);
-    const ReportState s = Report_state_of(captions, request, t, c.output.result);
-    for (const QString& line : Report_lines(s, now)) out << line.toStdString() << '\n';
 }
 
 // The records for scripts: ASCII keys, SI units in the key's name, the display's digits.
@@ -301,14 +297,17 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
         if (const auto rejected = Check_sweep(t, picture.request, *picture.range))
             return Refused(*rejected, o, err);
     }
-    const QString path =
-        QString::fromStdString(program_dir) + QString::fromUtf8(kPlotPictureModule);
-    QLibrary module(path);
-    const auto make = reinterpret_cast<PlotPictureMaker>(module.resolve(kPlotPicture));
+    std::string path = program_dir + kPlotPictureModule;
+#ifdef _WIN32
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+#endif
+    std::string why;
+    const auto make = reinterpret_cast<PlotPictureMaker>(Module_symbol(path, kPlotPicture, why));
     if (make == nullptr) {  // the window's words for a missing plot module, on one line
         err << "velmora-calc: " << msg::kTitleError << ": グラフを表示できません。部品 "
-            << QDir::toNativeSeparators(path).toStdString() << " を読み込めませんでした。 ("
-            << module.errorString().toStdString() << ")\n";
+            << Escaped(path) << " を読み込めませんでした。 (" << Escaped(why) << ")\n";
         return 1;
     }
     std::string error;
@@ -325,7 +324,7 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
 }
 
 // A single calculation, its report or its boundaries, written only once it is whole.
-int One(const Options& o, const GasTable& table, int a, int b, const QDateTime& now,
+int One(const Options& o, const GasTable& table, int a, int b, const ReportTime& now,
         std::ostream& out, std::ostream& err) {
     const CalcRequest request = Request_of(o, a, b, o.positional[0], o.positional[1]);
     const CalcOutcome outcome = Calculate(table, request);
@@ -341,7 +340,12 @@ int One(const Options& o, const GasTable& table, int a, int b, const QDateTime& 
     } else if (o.format != Format::Text) {
         text << Record_text(Calculation_record(request, table, outcome.calculation()), o.format);
     } else if (o.report) {
-        Print_report(request, table, outcome.calculation(), now, text);
+        std::string report, why;
+        if (!Report_text(request, table, outcome.calculation(), now, report, why)) {
+            err << "velmora-calc: " << msg::kTitleError << ": " << Escaped(why) << '\n';
+            return 1;
+        }
+        text << report;
     } else {
         Print_results(request, outcome.calculation(), text);
     }
@@ -352,7 +356,7 @@ int One(const Options& o, const GasTable& table, int a, int b, const QDateTime& 
 
 }  // namespace
 
-int Run(const Options& o, const std::string& program_dir, const QDateTime& now, std::ostream& out,
+int Run(const Options& o, const std::string& program_dir, const ReportTime& now, std::ostream& out,
         std::ostream& err) {
     if (o.help || o.version) {
         out << (o.help ? Help_text() : Version_text());

@@ -6,7 +6,7 @@
 #include "engine/text/number_text.h"
 #include "gasdb/db_items.h"
 #include "gasdb/db_text.h"
-#include "platform/read_whole.h"
+#include "platform/file_start.h"
 
 namespace velmora {
 

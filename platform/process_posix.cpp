@@ -4,11 +4,11 @@
 
 #include <cerrno>
 
-#include <QByteArrayView>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "engine/text/utf8.h"
 #include "platform/process.h"
 
 namespace velmora {
@@ -18,7 +18,7 @@ std::string Program_folder_utf8() {
     const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) return "./";
     const std::string folder = exe.parent_path().string();
-    if (QByteArrayView(folder.data(), static_cast<qsizetype>(folder.size())).isValidUtf8()) {
+    if (Valid_utf8(folder)) {
         return folder + "/";
     }
     // A folder name in bytes that are no UTF-8 has no text that names it again: it is opened

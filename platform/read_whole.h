@@ -9,6 +9,8 @@
 #include <QString>
 #include <string>
 
+#include "platform/file_start.h"
+
 namespace velmora {
 
 // The settings file is read whole up to this size; a larger one cannot be read.
@@ -18,18 +20,5 @@ inline constexpr qsizetype kSettingsFileLimit = 1 << 20;
 // cannot be read: no regular file (a folder, a pipe, a device), larger than
 // kSettingsFileLimit, or refused (a caller that rewrites the file must then leave it alone).
 std::optional<QByteArray> Read_whole(const QString& path);
-
-// The first bytes of a file, at most the limit asked for, and whether that was all of it.
-struct FileStart {
-    std::string bytes;
-    bool whole = true;  // false: the file goes on past the limit, unread
-};
-
-// Reads a regular file in large blocks up to `limit` bytes, never more, even while it grows.
-// Nothing when it cannot be opened, is no regular file, or a read fails; `missing` then tells
-// whether there was no such file. The path is the system's own spelling on POSIX (bytes) and
-// UTF-8 on Windows.
-std::optional<FileStart> Read_file_start(const std::string& path, std::size_t limit,
-                                         bool* missing = nullptr);
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/read_whole.h"
+#include "platform/file_start.h"
 
 namespace velmora {
 

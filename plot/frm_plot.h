@@ -31,6 +31,8 @@ class QPushButton;
 
 namespace velmora {
 
+struct PlotContent;
+
 class PlotChart;
 class PictureSizeChoice;
 class ReadoutLine;
@@ -116,6 +118,9 @@ class FrmPlot : public PlotWindow {
     void Read_row(int index);
     void Clear_readout();
     void Set_readout(const QString& text);
+    // What the chart shows, in words, for a screen reader on the chart.
+    void Describe_chart(const PlotContent& content);
+    void Show_band_tip(int band);
     // Export (frm_plot_export.cpp): the Save dialog with a name suggested in the folder last
     // used, and `extra` choices under its own.
     std::optional<QString> Ask_path(const QStringList& filters, const char* suffix, QWidget* extra);
@@ -136,6 +141,7 @@ class FrmPlot : public PlotWindow {
     QLineSeries* path_series_ = nullptr;  // the mean free path, which every position is read by
     std::unique_ptr<PlotChart> drawing_;
     int cursor_ = -1;
+    int tip_band_ = -1;  // the band whose word the tool tip shows
     QGraphicsEllipseItem* cursor_mark_ = nullptr;
     QGraphicsSimpleTextItem* outside_mark_ = nullptr;  // toward a calculated point off the range
     std::array<QString, 3> default_range_;  // the boxes' texts for the calculation's own range

@@ -70,6 +70,7 @@ void FrmPlot::Build_controls() {
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Txt_range_%1").arg(index));
         e->setAccessibleName(U(spoken));
+        forms::Expose(e, forms::Exposed::Box);  // spoken by its name, not by the label beside it
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
         connect(e, &QLineEdit::returnPressed, this, [this] { Cmd_draw_Click(); });
         Txt_range[index] = e;
@@ -138,6 +139,10 @@ void FrmPlot::Build_controls() {
     // One rectangle around what changed: the exposed region of many small ones would clip every
     // fill span by span.
     Chart_view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // The pointer is read by the viewport's own filter (the read-out, the band's word): the
+    // scene is not asked which of its items lie under it at every move, which for a curve of
+    // 10,000 points meant stroking the whole curve.
+    Chart_view->setInteractive(false);
     Chart_view->setMouseTracking(true);
     Chart_view->viewport()->setMouseTracking(true);
     Chart_view->viewport()->installEventFilter(this);

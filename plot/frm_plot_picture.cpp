@@ -43,7 +43,7 @@ void Tag_resolution(QImage& image, double dpi) {
 
 QByteArray FrmPlot::Picture_bytes(PictureFormat format,
                                   const std::optional<PictureSize>& size) const {
-    drawing_->Keep_lines(false);
+    drawing_->Line_pens(0);
     const bool ring_shown = cursor_mark_ != nullptr && cursor_mark_->isVisible();
     if (ring_shown) cursor_mark_->hide();
     const QSizeF shown = chart_->size();
@@ -55,7 +55,7 @@ QByteArray FrmPlot::Picture_bytes(PictureFormat format,
             chart_->resize(shown);
             chart_->layout()->activate();
         }
-        drawing_->Keep_lines(true);
+        drawing_->Line_pens(Chart_view->devicePixelRatioF());
         if (ring_shown) cursor_mark_->show();
     });
     if (laid != shown) {

@@ -2,10 +2,13 @@
 // (or "圧力 -" for none), and the pressures where the flow regime changes.
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/exact/exact_math.h"
@@ -14,6 +17,7 @@
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
 #include "plot/readout_line.h"
+#include "ui/accessibility.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -30,12 +34,17 @@ bool FrmPlot::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove && path_series_ != nullptr) {
             const QPointF at = chart_->mapFromScene(
                 Chart_view->mapToScene(static_cast<QMouseEvent*>(event)->position().toPoint()));
-            if (chart_->plotArea().contains(at))
-                Read_at_pressure(chart_->mapToValue(at, path_series_).x());
-            else
+            if (chart_->plotArea().contains(at)) {
+                const double pressure = chart_->mapToValue(at, path_series_).x();
+                Read_at_pressure(pressure);
+                Show_band_tip(drawing_->Band_at(pressure));
+            } else {
                 Clear_readout();
+                Show_band_tip(-1);
+            }
         } else if (event->type() == QEvent::Leave) {
             Clear_readout();
+            Show_band_tip(-1);
         }
     } else if (watched == Chart_view && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -67,13 +76,26 @@ void FrmPlot::Read_at_pressure(double pressure) {
     Read_row(static_cast<int>(best));
 }
 
+void FrmPlot::Show_band_tip(int band) {
+    // The view does not hit-test its items for the pointer: the band's word comes from the
+    // pressure under it, shown as the pointer enters the band and gone as it leaves.
+    if (band == tip_band_) return;
+    tip_band_ = band;
+    if (band < 0)
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), drawing_->Band_word(band), Chart_view->viewport());
+}
+
 void FrmPlot::Read_row(int index) {
     cursor_ = index;
     const SweepRow& row = rows_[static_cast<size_t>(index)];
     const CalcResult& r = row.calculation.output.result;
     // The pressure the row was calculated at, in the display format of every other number.
-    QString text = U("圧力 ") + Shown(Parse_float(row.pressure_text).value) + QLatin1Char(' ') +
-                   Unit_text() + U("　平均自由行程 ") + Shown(r.Rslt_path) +
+    // Its text has at most six significant digits: the double read from it, rounded to a float,
+    // is the float read from it.
+    QString text = U("圧力 ") + Shown(static_cast<float>(pressures_[static_cast<size_t>(index)])) +
+                   QLatin1Char(' ') + Unit_text() + U("　平均自由行程 ") + Shown(r.Rslt_path) +
                    U(" m　平均自由時間 ") + Shown(r.Rslt_mft) + U(" s　衝突周波数 ") +
                    Shown(r.Rslt_colfrq) + U(" 1/s");
     // Past the dilute-gas model's edge (the band shaded for it) the regime is no flow of a
@@ -99,7 +121,26 @@ void FrmPlot::Clear_readout() {
 void FrmPlot::Set_readout(const QString& text) {
     Lbl_readout->setText(text);
     // A screen reader on the chart hears what the read-out shows.
-    Chart_view->setAccessibleDescription(text);
+    forms::Set_reading(Chart_view, text);
+}
+
+void FrmPlot::Describe_chart(const PlotContent& c) {
+    // The title, the axes, the curves, the regimes' boundaries and the band where the model
+    // fails, as the picture shows them.
+    QString text = c.title + U("。横軸 圧力 (") + c.unit + U(")、縦軸 平均自由行程 (m)");
+    if (c.knudsen) text += U("、右軸 クヌーセン数");
+    const char* const curves[2] = {"平均自由時間", "衝突周波数"};
+    for (int i = 0; i < 2; ++i) {
+        if (c.curves[i]) text += U("、") + U(curves[i]);
+    }
+    if (c.knudsen) text += U("。") + Lbl_boundary->text();
+    const double high =
+        c.pressure.empty() ? 0.0 : *std::max_element(c.pressure.begin(), c.pressure.end());
+    if (c.dilute_limit && *c.dilute_limit < high) {
+        text += U("。") + Shown(static_cast<float>(*c.dilute_limit)) + QLatin1Char(' ') + c.unit +
+                U(" 以上は希薄気体モデルの適用外");
+    }
+    forms::Describe(Chart_view, text);
 }
 
 void FrmPlot::Show_boundaries() {

@@ -1,4 +1,5 @@
 // The plot's points: what the chart is to draw from the sweep.
+#include <QChartView>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -36,7 +37,9 @@ void FrmPlot::Draw() {
     for (int i = 0; i < 2; ++i) c.curves[i] = Chk_curve[i]->isChecked();
     c.calculated = QPointF(Parse_float(request_.input.text[kBoxPressure]).value,
                            calculated_.output.result.Rslt_path);
+    drawing_->Line_pens(Chart_view->devicePixelRatioF());
     drawing_->Show(c);
+    Describe_chart(c);
     path_series_ = drawing_->Path();
     Place_marks();
 }

@@ -2,7 +2,6 @@
 
 #include <QAreaSeries>
 #include <QChart>
-#include <QCursor>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
@@ -13,7 +12,6 @@
 #include <QLinearGradient>
 #include <QLogValueAxis>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -101,6 +99,10 @@ void Replace(QLineSeries* s, const std::vector<double>& x, const std::vector<dou
     points.reserve(static_cast<qsizetype>(x.size()));
     for (size_t i = 0; i < x.size(); ++i) points.append(QPointF(x[i], y[i]));
     s->replace(points);
+}
+
+void Set_text(QGraphicsSimpleTextItem* item, const QString& text) {
+    if (item->text() != text) item->setText(text);
 }
 
 // A series lays itself out and repaints even when given its own points again.
@@ -222,13 +224,6 @@ PlotChart::Band PlotChart::Make_band(const QString& word, const QColor& colour) 
     (void)colour;
     band.area->setBrush(Qt::NoBrush);
     band.area->setPen(Qt::NoPen);
-    QObject::connect(band.area, &QAreaSeries::hovered, band.area,
-                     [word](const QPointF&, bool inside) {
-                         if (inside)
-                             QToolTip::showText(QCursor::pos(), word);
-                         else
-                             QToolTip::hideText();
-                     });
     band.label = new QGraphicsSimpleTextItem(word, chart_);
     QFont bold = font_;
     bold.setBold(true);
@@ -306,8 +301,9 @@ void PlotChart::Show(const PlotContent& c) {
         const bool on = c.knudsen && p >= lo && p <= hi;
         marks_[i]->setVisible(on);
         if (on) Replace_if_changed(marks_[i], {{p, y_lo}, {p, y_hi}});
-        mark_labels_[i]->setText(QString::fromStdString(Format_result(static_cast<float>(p))) +
-                                 QLatin1Char(' ') + c.unit);
+        // A text set again, even to itself, is shaped again.
+        Set_text(mark_labels_[i], QString::fromStdString(Format_result(static_cast<float>(p))) +
+                                      QLatin1Char(' ') + c.unit);
         mark_labels_[i]->setData(0, p);
         mark_labels_[i]->setData(1, y_lo);
         mark_labels_[i]->setVisible(on);
@@ -324,7 +320,7 @@ void PlotChart::Show(const PlotContent& c) {
         Replace(further_[i], c.pressure, c.result[index]);
     }
     Replace_if_changed(calculated_, {c.calculated});
-    title_->setText(c.title);
+    Set_text(title_, c.title);
 
     // The legend names only what is drawn: the curves, the model's edge when it is shaded, the
     // calculated condition when it lies on the range. Bands and marks keep their words to the
@@ -371,7 +367,6 @@ void PlotChart::Place() {
         if (ranges_[i].hi > ranges_[i].lo)
             Set_axis(static_cast<int>(i), ranges_[i].lo, ranges_[i].hi);
     }
-    Keep_lines(keep_lines_);  // a new layout makes new lines
     const QRectF area = chart_->plotArea();
     QLinearGradient bands(area.left(), 0, area.right(), 0);
     bands.setColorAt(0, Qt::white);
@@ -412,14 +407,46 @@ void PlotChart::Place() {
     }
 }
 
-void PlotChart::Keep_lines(bool keep) {
-    keep_lines_ = keep;
-    if (chart_->scene() == nullptr) return;
-    const auto mode = keep ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
-    for (QGraphicsItem* item : chart_->scene()->items()) {
-        if (item->type() == QGraphicsLineItem::Type && item->cacheMode() != mode)
-            item->setCacheMode(mode);
+void PlotChart::Line_pens(qreal ratio) {
+    if (pens_.empty()) {  // the theme's, as a picture keeps them
+        for (QLogValueAxis* a : Axes())
+            pens_.push_back({a->gridLinePen(), a->minorGridLinePen(), a->linePen()});
     }
+    // A pen one pixel wide draws the pixels of a cosmetic one (width 0) on a screen at scale
+    // factor 1, and a cosmetic line's bounds are its two ends, where a wide one's are found by
+    // stroking it, at every layout and every hit test. At other scale factors, and in a
+    // picture, the lines keep their own width.
+    const bool cosmetic = ratio == 1.0;
+    if (cosmetic == cosmetic_lines_ && pens_set_) return;
+    cosmetic_lines_ = cosmetic;
+    pens_set_ = true;
+    auto thin = [cosmetic](QPen pen) {
+        if (cosmetic && pen.widthF() == 1.0) pen.setWidthF(0.0);
+        return pen;
+    };
+    const std::array<QLogValueAxis*, 5> axes = Axes();
+    for (size_t i = 0; i < axes.size(); ++i) {
+        axes[i]->setGridLinePen(thin(pens_[i][0]));
+        axes[i]->setMinorGridLinePen(thin(pens_[i][1]));
+        axes[i]->setLinePen(thin(pens_[i][2]));
+    }
+}
+
+std::array<QLogValueAxis*, 5> PlotChart::Axes() const {
+    return {x_, y_, kn_axis_, further_axis_[0], further_axis_[1]};
+}
+
+int PlotChart::Band_at(double pressure) const {
+    // The model's edge lies over the band under it, and names itself there.
+    for (int i = 4; i >= 0; --i) {
+        const Band& b = bands_[static_cast<size_t>(i)];
+        if (b.area->isVisible() && pressure >= b.from && pressure <= b.to) return i;
+    }
+    return -1;
+}
+
+QString PlotChart::Band_word(int band) const {
+    return band >= 0 && band < 5 ? bands_[static_cast<size_t>(band)].label->text() : QString();
 }
 
 std::array<const QGraphicsSimpleTextItem*, 5> PlotChart::Band_labels() const {

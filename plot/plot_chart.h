@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QPointF>
 #include <QString>
 #include <array>
@@ -54,11 +55,12 @@ class PlotChart {
     void Show(const PlotContent& content);
     // Places the texts over the plot area as it now stands.
     void Place();
-    // The grid and the ticks stay as they are over a recalculation: each line is kept as its
-    // own pixels, so that a repaint under a changed curve copies them instead of stroking them
-    // again, dashes and all. A picture is drawn with the lines themselves (`keep` false), so
-    // that an SVG holds lines, not images.
-    void Keep_lines(bool keep);
+    // The grid, tick and axis lines as the window draws them at the screen's scale factor
+    // `ratio` (cosmetic where that draws the same pixels), or as a picture keeps them (0).
+    void Line_pens(qreal ratio);
+    // The band under a pressure (the model's edge over the band it lies on), or -1; its word.
+    int Band_at(double pressure) const;
+    QString Band_word(int band) const;
     // The mean free path, by whose axes every position is read.
     QLineSeries* Path() const { return path_; }
     // The band labels drawn in the strip (a label too wide for its band is left to the band's
@@ -100,7 +102,10 @@ class PlotChart {
         double lo = 0.0, hi = 0.0;
     };
     std::array<Range, 5> ranges_{};  // as Set_axis was given them
-    bool keep_lines_ = true;
+    std::array<QLogValueAxis*, 5> Axes() const;
+    std::vector<std::array<QPen, 3>> pens_;  // by axis: grid, minor grid, line and ticks
+    bool cosmetic_lines_ = false;
+    bool pens_set_ = false;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.
     std::vector<std::pair<double, QColor>> stops_;

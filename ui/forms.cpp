@@ -1,6 +1,8 @@
 // The forms layer's real desktop: conversions, colours, font mapping, and the default seams.
 #include "ui/forms.h"
 
+#include "ui/accessibility.h"
+
 #include "engine/messages.h"
 
 #include <QAbstractButton>
@@ -145,11 +147,13 @@ QString Spoken(const QString& caption) {
 void Set_caption(QLabel* label, const QString& text) {
     label->setText(text);
     label->setAccessibleName(Spoken(text));
+    Caption_changed(label);
 }
 
 void Set_caption(QAbstractButton* button, const QString& text) {
     button->setText(text);
     button->setAccessibleName(Spoken(text));
+    Caption_changed(button);
 }
 
 namespace {

@@ -77,9 +77,14 @@ void FrmAbout::Form_Load() {
     // The notice and the contact address on two lines.
     lblDescription->setText(Legal_notice() + QLatin1Char('\n') + QStringLiteral("E-mail: ") +
                             QString::fromUtf8(kContactAddress));
+    QStringList said;
     for (QLabel* label : {lblTitle, lblVersion, lblDescription}) {
         label->setAccessibleName(label->text());
+        said.push_back(label->text());
     }
+    // A reader says a dialog's loose labels only when one holds three or more words with
+    // blanks between them, which a Japanese text seldom does: the dialog tells them itself.
+    setAccessibleDescription(said.join(QLatin1Char(' ')));
 }
 
 void FrmAbout::cmdOK_Click() { done(QDialog::Accepted); }

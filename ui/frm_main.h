@@ -126,6 +126,10 @@ class FrmMain : public QMainWindow, public WindowPosition {
     void Enter_to(QWidget* target);
     void Dispatch_key(QObject* watched, int& KeyAscii);
     void Set_save_enabled(bool on);
+    // Notices for a screen reader (frm_main_notices.cpp).
+    void Announce_results();
+    void Announce_cleared();
+    void Announce_locked();
     // Calculation (frm_main_calc.cpp): the window's texts, items and gases as a request.
     CalcRequest Calc_request() const;
     void Mark_dilute_limit(const CalcRequest& request, const Calculation& done);

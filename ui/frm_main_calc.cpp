@@ -103,6 +103,7 @@ void FrmMain::Cmd_calc_Click() {
     Mark_dilute_limit(request, done);
     // There is now a report to save, and a calculation to plot.
     Set_save_enabled(true);
+    Announce_results();
     Follow_plot(request);
 }
 

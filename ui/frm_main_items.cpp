@@ -80,6 +80,7 @@ void FrmMain::Cmd_clear_Click() {
     } else {
         Clear_all();
     }
+    Announce_cleared();
     Ask_db();
 }
 

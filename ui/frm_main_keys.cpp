@@ -43,6 +43,12 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         // The menu's shortcuts win over a text box's own keys (on X11, Ctrl+E would otherwise
         // move a line edit's cursor to the end of the line).
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        // A command the lock took away is refused aloud: its shortcut would do nothing.
+        if (db_locked_) {
+            for (const QAction* item : {mcalc_execution, mcalc_clear, mcalc_option, mcalc_graph}) {
+                if (item->shortcut() == pressed) Announce_locked();
+            }
+        }
         for (const QAction* item :
              {mfile_exit, mcalc_execution, mcalc_clear, mcalc_option, mhelp_help}) {
             if (item->shortcut() == pressed) {

@@ -120,6 +120,12 @@ void FrmMain::Build_controls() {
     Lbl_prs->setBuddy(Txt_cndt[kBoxPressure]);
     Lbl_tmp->setBuddy(Txt_cndt[kBoxTemperature]);
     Lbl_lng->setBuddy(Txt_cndt[kBoxLength]);
+    // Each box is spoken with the unit beside it, as it stands.
+    QLabel* cndt_units[3] = {Lbl_unit_prs, Lbl_unit_tmp, Lbl_unit_lng};
+    for (int i = 0; i < 3; ++i) {
+        forms::Expose(Txt_cndt[i], forms::Exposed::Box);
+        forms::Name_after(Txt_cndt[i], nullptr, cndt_units[i]);
+    }
     Lbl_gasB = Make_label(Frame1, "Lbl_gasB", U(caption::kGasB), 240, 1800, 855, 255);
     Cmb_gas[1] = Place(new QComboBox(Frame1), "Cmb_gas_1", 1200, 1770, 1455, 315);
     Cmb_gas[1]->setAccessibleName(forms::Spoken(U(caption::kGasB)));
@@ -170,6 +176,13 @@ void FrmMain::Build_controls() {
     }
     Lbl_regime = Make_label(Frame2, "Lbl_regime", U("流れの領域 -"), 720, 2700, 2415, 255);
     Lbl_dif_note = Make_label(Frame2, "Lbl_dif_note", U("(A → B)"), 720, 3900, 735, 255);
+    // A result is spoken with its unit, the diffusion result by the caption it shows, and
+    // the flow regime, which no Tab reaches, with the Knudsen number; the molar mass with gas A.
+    for (int i = 0; i < 7; ++i)
+        forms::Name_after(Txt_rslt[i], i == kDif ? Chk_rslt[kDif] : nullptr, Lbl_unit_rslt[i]);
+    forms::Describe_by(Txt_rslt[kKn], Lbl_regime);
+    forms::Describe_by(Txt_rslt[kDif], Lbl_dif_note);
+    forms::Describe_by(Cmb_gas[0], Lbl_mw);
 
     auto* box_style = new BoxStyle;
     box_style->setParent(this);

@@ -119,10 +119,14 @@ void FrmOption::Build_controls() {
 
     Label1 =
         Make<QLabel>(Frame[3], "Label1", QStringLiteral("再起動後に有効です"), 240, 360, 2055, 255);
+    // A reader says a dialog's loose labels only when one holds three or more words with
+    // blanks between them, which this note does not: the dialog tells it itself.
+    setAccessibleDescription(Label1->text());
     Cmb_gas_def = new QComboBox(Frame[3]);
     Cmb_gas_def->setObjectName(QStringLiteral("Cmb_gas_def"));
     Cmb_gas_def->setAccessibleName(QStringLiteral("気体のデフォルト設定"));
     forms::Expose(Cmb_gas_def, forms::Exposed::List);
+    forms::Describe_by(Cmb_gas_def, Label1);  // the note is about this choice
     Cmb_gas_def->setGeometry(forms::Twips_rect(240, 600, 1455, 315));
 
     Cmd_ok = Make<QPushButton>(this, "Cmd_ok", QStringLiteral("OK"), 2760, 3480, 1455, 375);

@@ -1,78 +1,143 @@
 // The fast paths of exact_math.h. exp: x = (128 M + j) ln 2 / 128 + r, |r| <= ln 2 / 256, and
 // exp x = 2^M 2^(j/128) exp r, the table in double-double, exp r - 1 - r a polynomial in plain
-// double. log: x = 2^e m, m near the reciprocal of a tabled value c, and log x = e ln 2 - log c
-// + log1p(m c - 1), m c - 1 exact in double-double, log1p past its square a polynomial in plain
-// double. Each path carries a bound on its error (about 2^-62 of the result for exp, far
-// beyond the errors it has); when the rounding of every value within that bound is the same,
-// that rounding is the result, else the slow path gives it. The bound also covers the slow
-// path's own error, so both give the same bits everywhere.
+// double; its bound, 2^-66 of the result, is proved below. log: x = 2^e m, m near the
+// reciprocal of a tabled value c, and log x = e ln 2 - log c + log1p(m c - 1), m c - 1 exact in
+// double-double, log1p past its square a polynomial in plain double; its bound, (|e| + |log c|)
+// 2^-98 + |r| 2^-66 + |log x| 2^-85, holds the measured errors (at most 0.14 of it) with room.
+// pow: exp(e log b), the logarithm's bound carried into the exponential's. logf: a path of its
+// own in plain double. Where every value within the bound rounds the same way, that rounding is
+// the result; elsewhere (and for subnormal results, and where the C standard names the result)
+// the last resort or the standard's value.
 #include "engine/exact/exact_math.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "engine/exact/double_double.h"
-#include "engine/exact/exact_math_slow.h"
+#include "engine/exact/exact_math_last_resort.h"
 #include "engine/exact/exact_math_tables.h"
 
 namespace velmora::exact {
 
 namespace {
 
-// Where exp's fast path works: results normal and far from overflow, and where the slow path's
-// double-double keeps its accuracy (its low part is not yet subnormal).
-constexpr double kExpFastMin = -665.0;
-constexpr double kExpFastMax = 708.0;
+// Where exp's fast path works: from where results begin to be subnormal (which it leaves to
+// the last resort, as it does every result below 2^-1022) to where they overflow.
+constexpr double kExpFastMin = -708.4;
+constexpr double kExpFastMax = 709.8;
 
-// A value with the bound of its error: the exact one lies within err of hi + lo.
+// A value with the bound of its error: the exact one lies within err of hi + lo (lo not
+// necessarily below half an ulp of hi). err carries a factor of two or more over the proved
+// bound, and is at least an ulp of lo.
 struct Bounded {
     double hi, lo, err;
 };
 
-// Whether every value within err of hi + lo rounds to hi (hi + lo normalised).
-bool Decided(const Bounded& v) {
-    return v.hi + (v.lo + v.err) == v.hi && v.hi + (v.lo - v.err) == v.hi;
+// The double that every value within err of hi + lo rounds to, if there is one: rounding is
+// monotonic, and the roundings of lo +- err keep the two ends outside the proved interval.
+inline bool Rounded_once(const Bounded& v, double& out) {
+    out = v.hi + (v.lo + v.err);
+    return out == v.hi + (v.lo - v.err);
 }
 
-double Power_of_two(int m) {  // -1022 <= m <= 1023
+// The same for the two ends hi + up and hi + down of the interval, computed apart.
+struct Ends {
+    double hi, up, down;
+};
+
+inline bool Rounded_once(const Ends& v, double& out) {
+    out = v.hi + v.up;
+    return out == v.hi + v.down;
+}
+
+inline double Power_of_two(int m) {  // -1022 <= m <= 1023
     const std::uint64_t bits = static_cast<std::uint64_t>(m + 1023) << 52;
     double d;
     std::memcpy(&d, &bits, sizeof d);
     return d;
 }
 
+// The exact product a b as a double-double: by Dekker's splitting everywhere, by one fused
+// multiply-add where the processor has it. The two give the same pair, so every bound below
+// holds for both, and the results, correctly rounded, are the same bits.
+struct Split_product {
+    static constexpr bool kFused = false;
+    static DD Of(double a, double b) { return Two_prod(a, b); }
+    static double Mad(double a, double b, double c) { return a * b + c; }
+};
+struct Fused_product {
+    static constexpr bool kFused = true;
+    static DD Of(double a, double b) {
+        const double p = a * b;
+        return {p, __builtin_fma(a, b, -p)};
+    }
+    // a b + c rounded once: never less accurate than the two roundings the bounds count.
+    static double Mad(double a, double b, double c) { return __builtin_fma(a, b, c); }
+};
+
+#define VELMORA_INLINE inline __attribute__((always_inline))
+
 // exp(xh + xl) / 2^M with its error, for xh in [kExpFastMin, kExpFastMax]; x_err, the error of
 // the argument, enters the bound.
-Bounded Exp_scaled(double xh, double xl, double x_err, int& m) {
+//
+// The bound: r = x - k ln 2 / 128 is known to 2^-77 (three parts of ln 2 / 128, the first
+// product exact, the second's rounding error kept), |r| <= 2^-8.47. The polynomial's
+// truncation is below 2^-71.6; its three roundings that count (r^2, the inner sum about 1/2,
+// the last product) are each 2^-53 of q <= 2^-17.9, 2^-69.3 together, at most 2^-68.3 after
+// the table's factor t (below 2); t q and the last addition round by 2^-70 each, the other
+// parts of the low part are below 2^-51. So the error is below 2^-67.4 of a result y at least
+// 0.997 t: the bound 2^-66 t is more than twice that.
+template <class P>
+VELMORA_INLINE Ends Exp_scaled(double xh, double xl, double x_err, int& m) {
     // k, the nearest integer to x 128 / ln 2, by the rounding of the addition.
     constexpr double kShift = 0x1.8p52;
-    const double kd = (xh * table::k128ByLn2 + kShift) - kShift;
+    const double kd = P::Mad(xh, table::k128ByLn2, kShift) - kShift;
     const int k = static_cast<int>(kd);
-    m = (k - (k & 127)) / 128;
+    m = k >> 7;  // (k - j) / 128 exactly
     const double* t = table::kExp2[k & 127];
-    // r = x - k ln 2 / 128: the first step exact (Sterbenz), the second an exact product.
-    const double t1 = xh - kd * table::kLn2By128[0];
-    const DD p = Two_prod(kd, table::kLn2By128[1]);
-    const DD d = Two_sum(t1, -p.hi);
-    const DD r = Two_sum(d.hi, d.lo - p.lo - kd * table::kLn2By128[2] + xl);
-    // exp r - 1 - r to r^7 / 7!, the next term below 2^-83; r's low part enters through r^2 / 2.
+    // r = x - k ln 2 / 128: the first step exact (Sterbenz), the second's rounding error found
+    // (by an exact product, or by a fused multiply-add of t1 - rh, itself within 2^-78).
+    const double t1 = P::Mad(-kd, table::kLn2By128[0], xh);
+    DD r;
+    if constexpr (P::kFused) {
+        const double rh = P::Mad(-kd, table::kLn2By128[1], t1);
+        const double rl = P::Mad(-kd, table::kLn2By128[1], t1 - rh);
+        r = xl == 0.0 ? DD{rh, P::Mad(-kd, table::kLn2By128[2], rl)}
+                      : Two_sum(rh, P::Mad(-kd, table::kLn2By128[2], rl) + xl);
+    } else {
+        const DD p = P::Of(kd, table::kLn2By128[1]);
+        const DD d = Two_sum(t1, -p.hi);
+        r = Two_sum(d.hi, d.lo - p.lo - kd * table::kLn2By128[2] + xl);
+    }
+    // exp r - 1 - r to r^6 / 6!, the next term below 2^-71.6; r's low part enters through
+    // r^2 / 2.
     const double rh = r.hi;
     const double r2 = rh * rh;
-    const double q = r2 * ((0.5 + rh * 0x1.5555555555555p-3) +
-                           r2 * ((0x1.5555555555555p-5 + rh * 0x1.1111111111111p-7) +
-                                 r2 * (0x1.6c16c16c16c17p-10 + rh * 0x1.a01a01a01a01ap-13)));
-    const double s_lo = r.lo + (q + rh * r.lo);
-    // 2^(j/128) (1 + rh + s_lo).
-    const DD a = Two_prod(t[0], rh);
+    const double q = r2 * P::Mad(r2,
+                                 P::Mad(r2, 0x1.6c16c16c16c17p-10,
+                                        P::Mad(rh, 0x1.1111111111111p-7, 0x1.5555555555555p-5)),
+                                 P::Mad(rh, 0x1.5555555555555p-3, 0.5));
+    // t (1 + rh + rl + rh rl + q), t = t0 + t1 to 2^-106: t0 + t0 rh exactly, the rest while q
+    // is being computed, t0 q last.
+    const DD a = P::Of(t[0], rh);
     const DD h = Quick_two_sum(t[0], a.hi);
-    const double lo = h.lo + (a.lo + (t[0] * s_lo + (t[1] + t[1] * (rh + s_lo))));
-    const DD y = Quick_two_sum(h.hi, lo);
-    return {y.hi, y.lo, y.hi * (0x1p-62 + x_err * 1.01)};
+    const double rest = ((h.lo + a.lo) + P::Mad(t[1], rh, t[1])) + t[0] * P::Mad(rh, r.lo, r.lo);
+    // The ends of the interval: the bound joins the rest before t0 q, the last step.
+    const double err = t[0] * (0x1p-66 + x_err * 1.02);
+    return {h.hi, P::Mad(t[0], q, rest + err), P::Mad(t[0], q, rest - err)};
 }
 
-// log x with its error, for positive finite x.
-Bounded Log_fast(double x) {
+// The exponent e and the mantissa m of a positive finite double x = 2^e m, m in
+// [1/2 sqrt 2, sqrt 2) (in [1, 2) and halved from the table's interval 106 on), and j, the
+// table's interval: m's leading 8 bits after the point.
+struct Parts {
+    int e, j;
+    double m;
+};
+
+VELMORA_INLINE Parts Parts_of(double x) {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     int e = static_cast<int>(bits >> 52) - 1023;
@@ -82,7 +147,6 @@ Bounded Log_fast(double x) {
         e = static_cast<int>(bits >> 52) - 1023 - 64;
     }
     const int j = static_cast<int>((bits >> 44) & 255);
-    // The mantissa in [1, 2), halved above the root of 2.
     std::uint64_t mbits = (bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL;
     if (j >= 106) {
         mbits -= 0x0010000000000000ULL;
@@ -90,100 +154,226 @@ Bounded Log_fast(double x) {
     }
     double m;
     std::memcpy(&m, &mbits, sizeof m);
-    // r = m c - 1, exactly: p.hi - 1 is exact (Sterbenz) and p.lo below its last bit.
-    const DD p = Two_prod(m, table::kLogInv[j]);
-    const DD r = Quick_two_sum(p.hi - 1.0, p.lo);
-    // log1p r = r - r^2 / 2 + r^3 (1/3 - r/4 + ... - r^7 / 10); |r| < 2^-8, the next term below
-    // 2^-83 of r.
-    const double rh = r.hi;
-    const DD sq = Two_prod(rh, rh);
-    const double c =
-        rh * sq.hi *
-        (0x1.5555555555555p-2 +
-         rh * (-0x1p-2 + rh * (0x1.999999999999ap-3 +
-                               rh * (-0x1.5555555555555p-3 +
-                                     rh * (0x1.2492492492492p-3 +
-                                           rh * (-0x1p-3 + rh * (0x1.c71c71c71c71cp-4 +
-                                                                 rh * -0x1.999999999999ap-4)))))));
-    const DD l1 = Quick_two_sum(rh, -0.5 * sq.hi);
-    const double l1_lo = l1.lo + (r.lo + (c - (0.5 * sq.lo + rh * r.lo)));
-    // e ln 2 + (-log c) + log1p r.
-    const double ed = static_cast<double>(e);
-    const DD el = Two_prod(ed, table::kLn2[0]);
-    const double* lc = table::kLogOfInv[j];
-    const DD s1 = Two_sum(el.hi, lc[0]);
-    const DD s2 = Two_sum(s1.hi, l1.hi);
-    const double lo = s1.lo + (s2.lo + (el.lo + ed * table::kLn2[1] + lc[1] + l1_lo));
-    const DD y = Quick_two_sum(s2.hi, lo);
-    const double err = (std::fabs(el.hi) + std::fabs(lc[0])) * 0x1p-99 + std::fabs(rh) * 0x1p-66 +
-                       std::fabs(y.hi) * 0x1p-85;
-    return {y.hi, y.lo, err};
+    return {e, j, m};
 }
 
-// The float nearest every value within v.err of v.hi + v.lo, if there is one such float.
-bool Decided_float(const Bounded& v, float& out) {
-    const float f = static_cast<float>(v.hi);
-    std::uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    if ((bits & 0x7fffffffU) == 0 || (bits & 0x7f800000U) == 0x7f800000U) return false;
-    float up, down;  // the neighbours away from zero and towards it
-    const std::uint32_t b_up = bits + 1, b_down = bits - 1;
-    std::memcpy(&up, &b_up, sizeof up);
-    std::memcpy(&down, &b_down, sizeof down);
-    // The midpoints, exact in double; v.hi - midpoint is exact too (Sterbenz).
-    const double mid_up = (static_cast<double>(f) + static_cast<double>(up)) * 0.5;
-    const double mid_down = (static_cast<double>(f) + static_cast<double>(down)) * 0.5;
-    const double to_up = std::fabs((mid_up - v.hi) - v.lo);
-    const double to_down = std::fabs((v.hi - mid_down) + v.lo);
-    const bool inside = ((mid_up - v.hi) - v.lo) * (f > 0.0f ? 1.0 : -1.0) > 0.0 &&
-                        ((v.hi - mid_down) + v.lo) * (f > 0.0f ? 1.0 : -1.0) > 0.0;
-    if (!inside || to_up <= v.err * 1.01 || to_down <= v.err * 1.01) return false;
+// log x with its error, for positive finite x.
+template <class P>
+VELMORA_INLINE Bounded Log_fast(double x) {
+    const Parts x_parts = Parts_of(x);
+    const int j = x_parts.j;
+    // r = m c - 1, exactly: p.hi - 1 is exact (Sterbenz) and p.lo below its last bit.
+    const DD p = P::Of(x_parts.m, table::kLogInv[j]);
+    const DD r = Quick_two_sum(p.hi - 1.0, p.lo);
+    // log1p r = r - r^2 / 2 + r^3 (1/3 - r/4 + ... - r^7 / 10); |r| < 2^-8, the next term below
+    // 2^-83 of r. The last factor in Estrin's order, whose roundings are those of Horner's.
+    const double rh = r.hi;
+    const DD sq = P::Of(rh, rh);
+    const double r4 = sq.hi * sq.hi;
+    const double c = rh * sq.hi *
+                     ((P::Mad(rh, -0x1p-2, 0x1.5555555555555p-2) +
+                       sq.hi * P::Mad(rh, -0x1.5555555555555p-3, 0x1.999999999999ap-3)) +
+                      r4 * (P::Mad(rh, -0x1p-3, 0x1.2492492492492p-3) +
+                            sq.hi * P::Mad(rh, -0x1.999999999999ap-4, 0x1.c71c71c71c71cp-4)));
+    const DD l1 = Quick_two_sum(rh, -0.5 * sq.hi);
+    const double l1_lo = l1.lo + (r.lo + (c - P::Mad(rh, r.lo, 0.5 * sq.lo)));
+    // e ln 2 + (-log c) + log1p r: e ln2_hi and its sum with log c's first part exact, the
+    // second parts (below 2^-43) added to the low part.
+    const double ed = static_cast<double>(x_parts.e);
+    const double* lc = table::kLogOfInv[j];
+    const double s1 = P::Mad(ed, table::kLn2Short[0], lc[0]);
+    const DD s2 = Two_sum(s1, l1.hi);
+    const double lo = s2.lo + P::Mad(ed, table::kLn2Short[1], lc[1] + l1_lo);
+    const double err = (std::fabs(ed) + std::fabs(lc[0])) * 0x1p-98 + std::fabs(rh) * 0x1p-66 +
+                       std::fabs(s2.hi) * 0x1p-85;
+    return {s2.hi, lo, err};
+}
+
+// logf of a positive finite float in plain double arithmetic: m c is exact for a 24-bit m and
+// a 28-bit c, r = m c - 1 too; log1p r to r^7 / 7 (the next term below 2^-64 of r). Every
+// rounding is 2^-53 of a value below e ln 2, -log c or r, nine of them in all, and the tabled
+// ln 2 and log c are within 2^-53 of theirs: the error is below 2^-51 of |e ln 2| + |log c| +
+// |r|, which is at most 3.5 |log x| (c lies within 2^-9 of m, and |e ln 2| beside |log c| <=
+// 0.35 only for e != 0, where |log x| >= 0.34). The bound, 2^-46 |y|, is more than eight times
+// that. A float is decided when both ends of the interval round to it: the float midpoints
+// are doubles, and the rounding of y +- err cannot cross one that the bound's half stays
+// clear of.
+template <class P>
+VELMORA_INLINE bool Logf_fast(float x, float& out) {
+    // A float is a normal double: no subnormal case.
+    const double xd = static_cast<double>(x);
+    std::uint64_t bits;
+    std::memcpy(&bits, &xd, sizeof bits);
+    const int j = static_cast<int>((bits >> 44) & 255);
+    const std::uint64_t half = j >= 106 ? 1 : 0;
+    int e = static_cast<int>(bits >> 52) - 1023 + static_cast<int>(half);
+    const std::uint64_t mbits =
+        ((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL) - (half << 52);
+    double m;
+    std::memcpy(&m, &mbits, sizeof m);
+    const double r = P::Mad(m, table::kLogfInv[j], -1.0);
+    const double r2 = r * r;
+    const double poly =
+        P::Mad(r2,
+               P::Mad(r, 0x1.5555555555555p-2, -0.5) +
+                   r2 * (P::Mad(r, 0x1.999999999999ap-3, -0x1p-2) +
+                         r2 * P::Mad(r, 0x1.2492492492492p-3, -0x1.5555555555555p-3)),
+               r);
+    const double y = P::Mad(static_cast<double>(e), table::kLn2[0], table::kLogfLogInv[j]) + poly;
+    const double err = std::fabs(y) * 0x1p-46;
+    const float f = static_cast<float>(y);
+    if (static_cast<float>(y + err) != f || static_cast<float>(y - err) != f) return false;
     out = f;
     return true;
 }
 
-}  // namespace
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-double Exp(double x) {
+// y 2^m for y in [1/2, 4) and m in [-1021, 1024], where y 2^m is normal or overflows: one
+// multiplication, exact or an overflow (the factor made from m while y is being computed),
+// and beyond 2^1023 y 2^(m - 1), exact, doubled.
+VELMORA_INLINE double Scaled(double y, int m) {
+    return m < 1023 ? y * Power_of_two(m) : y * Power_of_two(m - 1) * 2.0;
+}
+
+// Whether an integral e is odd (beyond 2^53 every double is even).
+inline bool Odd(double e) { return std::fabs(e) < 0x1p53 && std::trunc(e * 0.5) != e * 0.5; }
+
+template <class P>
+VELMORA_INLINE double Exp_with(double x) {
     if (x >= kExpFastMin && x <= kExpFastMax) {
         int m = 0;
-        const Bounded y = Exp_scaled(x, 0.0, 0.0, m);
-        if (Decided(y)) return y.hi * Power_of_two(m);
+        double y;
+        if (Rounded_once(Exp_scaled<P>(x, 0.0, 0.0, m), y) && m > -1022) return Scaled(y, m);
+        return last_resort::Exp(x);
     }
-    return slow::Exp(x);
+    if (x != x) return x + x;
+    // e^x rounds to infinity above 709.79 and to zero below -745.14.
+    if (x > 709.8) return kInf;
+    if (x < -745.2) return 0.0;
+    return last_resort::Exp(x);
 }
 
-double Log(double x) {
-    if (x > 0.0 && std::isfinite(x) && x != 1.0) {
-        const Bounded y = Log_fast(x);
-        if (Decided(y)) return y.hi;
+template <class P>
+VELMORA_INLINE double Log_with(double x) {
+    if (x > 0.0 && x <= std::numeric_limits<double>::max()) {
+        double y;  // log(1) = 0 comes out exact
+        if (Rounded_once(Log_fast<P>(x), y)) return y;
+        return last_resort::Log(x);
     }
-    return slow::Log(x);
+    if (x != x) return x + x;
+    if (x == 0.0) return -kInf;
+    if (x > 0.0) return x;
+    return kNaN;
 }
 
-float Logf(float x) {
-    if (x > 0.0f && std::isfinite(x) && x != 1.0f) {
-        float f;
-        if (Decided_float(Log_fast(static_cast<double>(x)), f)) return f;
+// pow for the arguments the C standard names: a zero, infinite or NaN base or exponent, a base
+// of 1 or -1 with an infinite exponent.
+double Pow_special(double b, double e) {
+    if (e == 0.0 || b == 1.0) return 1.0;  // even for a NaN
+    if (b != b || e != e) return b + e;
+    const bool odd = std::isfinite(e) && std::trunc(e) == e && Odd(e);
+    if (b == 0.0) {
+        if (e > 0.0) return odd ? b : 0.0;
+        return odd ? 1.0 / b : kInf;
     }
-    return slow::Logf(x);
+    if (b == kInf) return e > 0.0 ? kInf : 0.0;
+    if (b == -kInf) {
+        const double magnitude = e > 0.0 ? kInf : 0.0;
+        return odd ? -magnitude : magnitude;
+    }
+    // e infinite, b finite and not 0 or 1.
+    const double a = std::fabs(b);
+    if (a == 1.0) return 1.0;
+    return (a < 1.0) == (e < 0.0) ? kInf : 0.0;
 }
 
-double Pow(double b, double e) {
-    // Beyond the ordinary cases (special arguments, negative bases, results far from the normal
-    // doubles) the slow path decides, as it did alone.
-    if (b > 0.0 && std::isfinite(b) && b != 1.0 && std::fabs(e) < 0x1p900 && e != 0.0) {
-        const Bounded l = Log_fast(b);
-        const DD p = Two_prod(e, l.hi);
-        const DD y = Quick_two_sum(p.hi, p.lo + e * l.lo);
+template <class P>
+VELMORA_INLINE double Pow_with(double b, double e) {
+    if (!std::isfinite(b) || !std::isfinite(e) || b == 0.0 || e == 0.0 || b == 1.0) {
+        return Pow_special(b, e);
+    }
+    double sign = 1.0;
+    double a = b;
+    if (b < 0.0) {
+        if (std::trunc(e) != e) return kNaN;
+        if (Odd(e)) sign = -1.0;
+        a = -b;
+    }
+    // b^e = exp(e log b), the logarithm's error carried into the exponential's bound. Beyond
+    // |e| = 2^900 the result is 0, 1 or infinity, or rounds near them: the last resort's.
+    if (std::fabs(e) < 0x1p900) {
+        const Bounded l = Log_fast<P>(a);
+        const DD p = P::Of(e, l.hi);
+        const DD y = Two_sum(p.hi, p.lo + e * l.lo);
         if (y.hi >= kExpFastMin && y.hi <= kExpFastMax) {
             const double y_err = std::fabs(e) * l.err + std::fabs(y.hi) * 0x1p-100;
             int m = 0;
-            const Bounded v = Exp_scaled(y.hi, y.lo, y_err, m);
-            if (Decided(v)) return v.hi * Power_of_two(m);
+            double v;
+            if (Rounded_once(Exp_scaled<P>(y.hi, y.lo, y_err, m), v) && m > -1022) {
+                return sign * Scaled(v, m);
+            }
         }
     }
-    return slow::Pow(b, e);
+    return last_resort::Pow(b, e);
 }
+
+// Positive, finite and not 0: the one comparison of the bits.
+inline bool Ordinary(float x) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits - 1U < 0x7f7fffffU;
+}
+
+template <class P>
+VELMORA_INLINE float Logf_with(float x) {
+    if (Ordinary(x)) {
+        float f;  // logf(1) = 0 comes out exact
+        if (Logf_fast<P>(x, f)) return f;
+        return last_resort::Logf(x);
+    }
+    if (x != x) return x + x;
+    if (x == 0.0f) return -std::numeric_limits<float>::infinity();
+    if (x > 0.0f) return x;
+    return std::numeric_limits<float>::quiet_NaN();
+}
+
+#if defined(__x86_64__)
+// Each function twice: for any x86-64 processor, and for one with fused multiply-add, chosen
+// once at start-up. Both give the same (correctly rounded) bits.
+#define VELMORA_FUSED __attribute__((target("fma")))
+VELMORA_FUSED double Exp_fused(double x) { return Exp_with<Fused_product>(x); }
+VELMORA_FUSED double Log_fused(double x) { return Log_with<Fused_product>(x); }
+VELMORA_FUSED double Pow_fused(double b, double e) { return Pow_with<Fused_product>(b, e); }
+VELMORA_FUSED float Logf_fused(float x) { return Logf_with<Fused_product>(x); }
+
+const bool kFused = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("fma") != 0;
+}();
+#else
+constexpr bool kFused = false;
+double Exp_fused(double x) { return Exp_with<Split_product>(x); }
+double Log_fused(double x) { return Log_with<Split_product>(x); }
+double Pow_fused(double b, double e) { return Pow_with<Split_product>(b, e); }
+float Logf_fused(float x) { return Logf_with<Split_product>(x); }
+#endif
+
+}  // namespace
+
+namespace without_fma {
+
+double Exp(double x) { return Exp_with<Split_product>(x); }
+double Log(double x) { return Log_with<Split_product>(x); }
+double Pow(double b, double e) { return Pow_with<Split_product>(b, e); }
+float Logf(float x) { return Logf_with<Split_product>(x); }
+
+}  // namespace without_fma
+
+double Exp(double x) { return kFused ? Exp_fused(x) : without_fma::Exp(x); }
+double Log(double x) { return kFused ? Log_fused(x) : without_fma::Log(x); }
+double Pow(double b, double e) { return kFused ? Pow_fused(b, e) : without_fma::Pow(b, e); }
+float Logf(float x) { return kFused ? Logf_fused(x) : without_fma::Logf(x); }
 
 }  // namespace velmora::exact

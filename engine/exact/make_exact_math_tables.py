@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes exact_math_tables.h: the constants of exact_math.cpp's fast paths, from exact decimal
 arithmetic (80 digits), each double-double the nearest double and the nearest double to the
-rest. Standard library only; run it again only to change the tables."""
+rest. Standard library only; run it again only to change the tables, then clang-format the
+header it writes."""
 from decimal import Decimal, getcontext
 from pathlib import Path
 
@@ -25,6 +26,19 @@ def truncated(d, bits):
         d *= 2
         e -= 1
     m = int(d * (1 << bits))
+    return Decimal(m) / (1 << bits) * Decimal(2) ** e
+
+
+def rounded(d, bits):
+    """d rounded to the nearest number of `bits` bits (d > 0)."""
+    e = 0
+    while d >= 1:
+        d /= 2
+        e += 1
+    while d < Decimal("0.5"):
+        d *= 2
+        e -= 1
+    m = int((d * (1 << bits)).to_integral_value())
     return Decimal(m) / (1 << bits) * Decimal(2) ** e
 
 
@@ -70,10 +84,40 @@ def main():
     for j in range(0, 256, 4):
         out.append("    " + " ".join(f"{v.hex()}," for v in invs[j:j + 4]))
     out.append("};")
+    out.append("// The logarithms in two parts: the first a multiple of 2^-42, so that its sum with e times")
+    out.append("// kLn2Short[0] (a multiple of 2^-42 below 2^11) is exact, the second the nearest double to")
+    out.append("// the rest.")
     out.append("constexpr double kLogOfInv[256][2] = {")
     for j in range(256):
-        h, l = (0.0, 0.0) if invs[j] == 1.0 else dd(-Decimal(invs[j]).ln())
+        if invs[j] == 1.0:
+            h, l = 0.0, 0.0
+        else:
+            v = -Decimal(invs[j]).ln()
+            h = float((v * (1 << 42)).to_integral_value() / (1 << 42))
+            l = float(v - Decimal(h))
         out.append(f"    {{{h.hex()}, {l.hex()}}},")
+    out.append("};")
+    out.append("// ln 2 in two parts, the first of 42 bits: e times it is exact for |e| < 2^11.")
+    l2h = rounded(LN2, 42)
+    out.append(f"constexpr double kLn2Short[2] = {{{float(l2h).hex()}, {float(LN2 - l2h).hex()}}};")
+    out.append("")
+    out.append("// For Logf, the same intervals: the reciprocal of the middle rounded to 28 bits, so that")
+    out.append("// its product with a float's 24-bit mantissa is exact in double, and minus the")
+    out.append("// logarithm of that reciprocal, the nearest double.")
+    out.append("constexpr double kLogfInv[256] = {")
+    finvs = []
+    for j in range(256):
+        c = 1 + (Decimal(j) + Decimal("0.5")) / 256
+        if j >= 106:
+            c /= 2
+        finvs.append(Decimal(1) if j in (0, 255) else rounded(1 / c, 28))
+    for j in range(0, 256, 4):
+        out.append("    " + " ".join(f"{float(v).hex()}," for v in finvs[j:j + 4]))
+    out.append("};")
+    out.append("constexpr double kLogfLogInv[256] = {")
+    lg = [0.0 if v == 1 else float(-v.ln()) for v in finvs]
+    for j in range(0, 256, 4):
+        out.append("    " + " ".join(f"{v.hex()}," for v in lg[j:j + 4]))
     out.append("};")
     out.append("")
     out.append("}  // namespace velmora::exact::table")

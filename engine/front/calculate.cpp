@@ -51,10 +51,15 @@ PreparedCalc::PreparedCalc(const GasTable& table, const CalcRequest& request)
 
 std::optional<Rejection> PreparedCalc::At_into(std::string_view pressure_text, Calculation& done,
                                                bool& converted) const {
+    // The pressure text is read once, for its check and its conversion.
+    return At_into(pressure_text, Parse_float(pressure_text), done, converted);
+}
+
+std::optional<Rejection> PreparedCalc::At_into(std::string_view pressure_text,
+                                               const NumberText<float>& number, Calculation& done,
+                                               bool& converted) const {
     converted = false;
     if (before_pressure_) return before_pressure_;
-    // The pressure text is read once, for its check and its conversion.
-    const NumberText<float> number = Parse_float(pressure_text);
     if (request_.input.enabled[kBoxPressure]) {
         const CndtCheck check =
             Check_number(kBoxPressure, number, pressure_text.empty(), request_.Unit_tmp);

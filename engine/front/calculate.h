@@ -12,6 +12,7 @@
 #include "engine/message.h"
 #include "engine/physics/conditions.h"
 #include "engine/physics/kinetics.h"
+#include "engine/text/number_text.h"
 
 namespace velmora {
 
@@ -75,6 +76,11 @@ class PreparedCalc {
     // At without building an outcome, for a sweep's rows: fills `done` and gives nullopt, or
     // gives At's rejection; `converted` tells whether the texts were converted (done.cndt set).
     std::optional<Rejection> At_into(std::string_view pressure_text, Calculation& done,
+                                     bool& converted) const;
+    // The same for a pressure text whose reading is known already (`number` is what
+    // Parse_float gives for it).
+    std::optional<Rejection> At_into(std::string_view pressure_text,
+                                     const NumberText<float>& number, Calculation& done,
                                      bool& converted) const;
 
   private:

@@ -63,7 +63,8 @@ std::optional<Rejection> Each_row(const GasTable& table, const CalcRequest& fixe
     char text[kPressureTextMax];
     for (long long i = 0; i < range.count; ++i) {
         const std::string_view pressure = pressures.Text(i, text);
-        if (auto rejected = calc.At_into(pressure, done, converted)) return rejected;
+        const NumberText<float> number{NumberStatus::Ok, Pressure_text_value(pressure)};
+        if (auto rejected = calc.At_into(pressure, number, done, converted)) return rejected;
         if (!row(pressure, done)) break;
     }
     return std::nullopt;
@@ -164,6 +165,31 @@ class Csv_stream {
 
 char* Pressure_text_to(char* out, double pressure) {
     return std::to_chars(out, out + kPressureTextMax, pressure, std::chars_format::general, 6).ptr;
+}
+
+float Pressure_text_value(std::string_view text) {
+    std::uint32_t m = 0;
+    int fraction_digits = 0, exponent = 0;
+    bool point = false;
+    size_t i = 0;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        m = m * 10 + static_cast<std::uint32_t>(text[i] - '0');
+        fraction_digits += point;
+    }
+    if (i < text.size()) {  // "e+06", "e-05"
+        const bool negative = text[i + 1] == '-';
+        for (i += 2; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
+        if (negative) exponent = -exponent;
+    }
+    static constexpr float kTen[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const int e = exponent - fraction_digits;
+    if (e < -10 || e > 10 || m >= (1u << 24)) return Parse_float(text).value;
+    return e >= 0 ? static_cast<float>(m) * kTen[e] : static_cast<float>(m) / kTen[-e];
 }
 
 std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,

@@ -33,6 +33,12 @@ std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
 inline constexpr int kPressureTextMax = 16;
 char* Pressure_text_to(char* out, double pressure);
 
+// The value of a row's pressure text, exactly as Parse_float reads it, without reading it when
+// it needs not: the text has at most six significant digits m and a decimal exponent e, and
+// for |e| <= 10 both m (< 2^24) and 10^|e| (5^10 < 2^24) are floats exactly, so that one float
+// multiplication or division rounds m * 10^e correctly, as reading the text does.
+float Pressure_text_value(std::string_view pressure_text);
+
 // What a sweep would be refused for, before any row is written: the range (box -1), then the
 // rejection of its first row or of its last one (a pressure past the unit's range, the other
 // boxes, the gases). Nullopt when every row will be computed.

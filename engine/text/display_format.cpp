@@ -82,11 +82,75 @@ char* Copy(char* out, const char* text) {
     return out;
 }
 
+// The five digits and the exponent of a finite, non-zero float from double products, or false
+// near a halfway point. |value| * 10^k for the k that puts it in [10^4, 10^5) takes at most
+// three double operations on exact operands (10^0 to 10^22 are doubles exactly), each rounded
+// once: a relative error under 2^-51, under 5e-11 of the scaled value. Rounding to an integer
+// can go wrong only where the fraction is that close to one half; near an integer either side
+// rounds to the same digits, and near 10^4 or 10^5 either exponent gives the same text.
+bool Quick_digits(float value, int& digits, int& e) {
+    static constexpr double kTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double v = std::fabs(static_cast<double>(value));
+    int binary = 0;
+    std::frexp(v, &binary);  // v in [2^(binary-1), 2^binary)
+    // floor(log10 v) or one below it.
+    e = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+    for (int tries = 0; tries < 2; ++tries) {
+        const int k = 4 - e;
+        double s = v;
+        if (k > 0) {
+            for (int left = k; left > 0; left -= 22) s *= kTen[left > 22 ? 22 : left];
+        } else {
+            for (int left = -k; left > 0; left -= 22) s /= kTen[left > 22 ? 22 : left];
+        }
+        if (s >= 1e5) {
+            ++e;
+            continue;
+        }
+        const double whole = std::floor(s);
+        const double fraction = s - whole;
+        if (std::fabs(fraction - 0.5) < 1e-9) return false;
+        digits = static_cast<int>(whole) + (fraction > 0.5);
+        if (digits == 100000) {
+            digits = 10000;
+            ++e;
+        }
+        return digits >= 10000;
+    }
+    return false;
+}
+
 }  // namespace
 
 char* Format_result_to(char* out, float value) {
     if (value == 0.0f) return Copy(out, "0.0000E+00");
     // The engine never lets these out; a text of its own keeps them from looking like a number.
+    if (std::isnan(value)) return Copy(out, "NaN");
+    if (std::isinf(value)) return Copy(out, value > 0 ? "Infinity" : "-Infinity");
+    int digits = 0, exponent = 0;
+    if (Quick_digits(value, digits, exponent)) {
+        if (value < 0) *out++ = '-';
+        *out++ = static_cast<char>('0' + digits / 10000);
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + digits / 1000 % 10);
+        *out++ = static_cast<char>('0' + digits / 100 % 10);
+        *out++ = static_cast<char>('0' + digits / 10 % 10);
+        *out++ = static_cast<char>('0' + digits % 10);
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int a = std::abs(exponent);
+        if (a >= 100) *out++ = static_cast<char>('0' + a / 100);
+        *out++ = static_cast<char>('0' + a / 10 % 10);
+        *out++ = static_cast<char>('0' + a % 10);
+        return out;
+    }
+    return Format_result_exact_to(out, value);
+}
+
+char* Format_result_exact_to(char* out, float value) {
+    if (value == 0.0f) return Copy(out, "0.0000E+00");
     if (std::isnan(value)) return Copy(out, "NaN");
     if (std::isinf(value)) return Copy(out, value > 0 ? "Infinity" : "-Infinity");
     // Whether the exact value lies at or above half a unit of the fifth digit, from as few

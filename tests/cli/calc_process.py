@@ -6,7 +6,8 @@ command lines it refuses.
     calc_process.py VELMORA_CALC writes|refused|full-fs|scripts
 
 scripts: the records of --format=json and tsv read by Python's own readers and held against the
-default output's lines; the dilute-limit warning; a --plot name that is not UTF-8.
+default output's lines; the dilute-limit warning; a --plot name that is not UTF-8; the commands
+that start without Qt, and those that load it for what they need (a report, a CP932 database).
 
 Exits 0 when every case holds, 1 otherwise, 77 (skipped) when full-fs cannot mount a small
 file system.
@@ -224,6 +225,41 @@ def scripts():
         check("--plot into a missing folder", p.returncode == 1 and p.stdout == b"" and
               err.startswith("velmora-calc: エラー: " + missing + ": ") and err.count("\n") == 1,
               err)
+
+
+    # The libraries each command maps, as the dynamic loader reports them.
+    def loaded(args, db=None):
+        env = dict(os.environ, LD_DEBUG="files")
+        p = subprocess.run([CALC] + args, capture_output=True, timeout=60, env=env)
+        names = {line.split("file=")[1].split()[0] for line in
+                 p.stderr.decode("utf-8", "replace").splitlines() if "file=" in line}
+        return p.returncode, names, p.stdout
+
+    for args in (["1", "300"], ["--sweep", "1:10:5", "300"],
+                 ["--knudsen", "0.01", "--boundaries", "1", "300"], ["--list"],
+                 ["--format=json", "--list"]):
+        code, names, _ = loaded(args)
+        qt = sorted(n for n in names if "Qt" in n or "icu" in n)
+        check("no Qt: " + " ".join(args), code == 0 and names and not qt, repr(qt))
+    code, names, report = loaded(["--report", "1", "300"])
+    check("--report loads Qt", code == 0 and any("Qt6Core" in n for n in names) and
+          report.startswith(b"Velmora  Version "), repr(report[:40]))
+    # A CP932 database reads as its UTF-8 twin, its converter loaded for it alone.
+    shipped = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",
+                           "gasprop.csv")
+    with open(shipped, encoding="utf-8") as f:
+        text = f.read().replace("Å", "A")  # the header's U+00C5 has no CP932 form
+    with tempfile.TemporaryDirectory() as d:
+        twins = {}
+        for codec in ("utf-8", "cp932"):
+            path = os.path.join(d, codec + ".csv")
+            with open(path, "w", encoding=codec, newline="") as f:
+                f.write(text)
+            twins[codec] = loaded(["--db", path, "--list"])
+        check("a CP932 database", twins["cp932"][0] == 0 and
+              twins["cp932"][2] == twins["utf-8"][2] and "空気".encode() in twins["cp932"][2] and
+              any("Qt6Core" in n for n in twins["cp932"][1]) and
+              not any("Qt6Core" in n for n in twins["utf-8"][1]), repr(twins["cp932"][2][:60]))
 
 
 mode = sys.argv[2]

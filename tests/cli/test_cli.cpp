@@ -34,7 +34,7 @@ class Cli : public ::testing::Test {
         out_.str("");
         err_.str("");
         if (!p.error.empty()) return 2;
-        const QDateTime at(QDate(2002, 5, 1), QTime(10, 30, 0));
+        const ReportTime at{2002, 5, 1, 10, 30, 0};
         return velmora::cli::Run(p.options, dir_.path().toStdString() + "/", at, out_, err_);
     }
 
@@ -425,4 +425,33 @@ TEST_F(Cli, RecordsForScripts) {
     const std::string pascals = out_.str().substr(out_.str().find(": ") + 2, 10);
     EXPECT_EQ(first.substr(first.rfind("\tcontinuum\tslip")),
               "\tcontinuum\tslip\t0.01\t4.9794E-01\tTorr\t" + pascals);
+}
+
+// Over a database of the header alone every command that needs a gas is refused with one line
+// and prints nothing, whatever names the gas (the default, an index, a name) or is asked of it;
+// the list is empty.
+TEST_F(Cli, ADatabaseWithNoGasRefusesEveryCommandThatNeedsOne) {
+    Write("empty.csv", "a,b,c,d,e,f,g\r\n");
+    const std::vector<std::vector<std::string>> needing = {
+        {"1", "300"},
+        {"--gas-index", "0", "1", "300"},
+        {"--gas", "N2", "1", "300"},
+        {"--diffusion", "--gas-b-index", "0", "1", "300"},
+        {"--report", "1", "300"},
+        {"--sweep", "1:10:3", "300"},
+        {"--knudsen", "0.01", "--boundaries", "1", "300"},
+    };
+    for (std::vector<std::string> args : needing) {
+        args.insert(args.begin(), {"--db", Path("empty.csv")});
+        SCOPED_TRACE(args[2] + " " + args[3]);
+        EXPECT_EQ(Call(args), 2);
+        EXPECT_EQ(out_.str(), "");
+        const std::string err = err_.str();
+        EXPECT_EQ(err.rfind("velmora-calc: ", 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("--list"), std::string::npos) << err;
+    }
+    EXPECT_EQ(Call({"--db", Path("empty.csv"), "--list"}), 0);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str(), "");
 }

@@ -8,6 +8,7 @@
 #include "engine/front/calculate.h"
 #include "engine/front/sweep.h"
 #include "engine/messages.h"
+#include "engine/text/number_text.h"
 
 using namespace velmora;
 
@@ -240,6 +241,33 @@ TEST(Sweep, PressureTextIsThatOfPrintfG6) {
         char printed[64];
         std::snprintf(printed, sizeof printed, "%.6g", v);
         EXPECT_EQ(std::string(mine, Pressure_text_to(mine, v)), printed) << v;
+    }
+}
+
+// A row's pressure is the float its text reads as, whether it is worked out from the text's
+// digits (an exponent of ten up to 10 either way) or read: the texts of the doubles next to the
+// halfway points between floats, in every decade the ranges reach, and the forms of "%.6g".
+TEST(Sweep, PressureValueIsWhatItsTextReadsAs) {
+    std::vector<double> values = {1e-6,  1e6,  0.0001,  9.99999e-05, 999999, 100000,
+                                  1e-20, 3e25, 133.322, 101325,      1e11,   1.5e-12};
+    for (int k = -12; k <= 12; ++k) {
+        for (long long d = 100000; d < 1000000; d += 1009) {
+            const double p = static_cast<double>(d) * std::pow(10.0, k - 5);
+            values.push_back(p);
+            // The float halfway points near p: a text that lands on one rounds to even.
+            const float f = static_cast<float>(p);
+            values.push_back((static_cast<double>(f) + std::nextafter(f, 1e30f)) / 2);
+        }
+    }
+    for (double v : values) {
+        char text[kPressureTextMax];
+        const std::string_view t(text, static_cast<size_t>(Pressure_text_to(text, v) - text));
+        const float expected = Parse_float(t).value;
+        EXPECT_EQ(Pressure_text_value(t), expected) << t;
+    }
+    // Texts whose six digits are a float's halfway point exactly: 2^24 + 1 and its neighbours.
+    for (const char* t : {"1.67772e+07", "16777.3", "0.167772", "8.38861e+06", "1.00000e-10"}) {
+        EXPECT_EQ(Pressure_text_value(t), Parse_float(t).value) << t;
     }
 }
 

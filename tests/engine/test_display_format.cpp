@@ -10,6 +10,7 @@
 #include "engine/text/display_format.h"
 
 using velmora::Format_result;
+using velmora::Format_result_exact_to;
 using velmora::Format_result_to;
 using velmora::kResultTextMax;
 using velmora::Molar_mass_text;
@@ -67,6 +68,30 @@ TEST(FormatResult, FiveSignificantDigitsFromTheExactBinaryValue) {
         EXPECT_EQ(end[0], '#') << c.value;
         EXPECT_EQ(buf[kResultTextMax], '#') << c.value;
     }
+}
+
+// The quick digits (double products) give the exact path's text wherever they are taken: every
+// 4099th bit pattern, and the floats next to the halfway points of the fifth digit, where the
+// quick path must hand over. The program bench/velmora_display_format_check walks all 2^32.
+TEST(FormatResult, QuickDigitsAreTheExactPathsText) {
+    const auto same = [](float v) {
+        char quick[kResultTextMax], exact[kResultTextMax];
+        const std::string q(quick, Format_result_to(quick, v));
+        const std::string x(exact, Format_result_exact_to(exact, v));
+        EXPECT_EQ(q, x) << v;
+        return q == x;
+    };
+    int wrong = 0;
+    for (std::uint64_t bits = 0; bits < (1ull << 32); bits += 4099)
+        wrong += !same(From_bits(static_cast<std::uint32_t>(bits)));
+    for (int e = -44; e <= 38 && wrong < 10; ++e) {
+        for (int d = 10000; d < 100000; d += 7) {
+            const float h = static_cast<float>((d + 0.5) * std::pow(10.0, e - 4));
+            for (float v : {std::nextafter(h, 0.0f), h, std::nextafter(h, 1e38f), -h})
+                wrong += !same(v);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(MolarMassText, LikeTheNumberTextOfTheLabel) {

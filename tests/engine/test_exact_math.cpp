@@ -1,123 +1,181 @@
-// exact_math's fast paths give the bits of the slow path they fall back on: random arguments
-// over the ranges the engine meets and beyond, the ends of the fast paths, arguments whose
-// exact results are midpoints between two doubles, and the special arguments.
+// exact_math's functions give the correctly rounded result (to nearest, ties to even, IEEE
+// subnormals) where that is hardest to find: the published worst cases, exact midpoints of pow
+// and results near the subnormal and overflow thresholds (data/hard-cases.txt, results made with
+// MPFR), and the C standard's values at its special cases. Runs on every platform.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
-#include <random>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/exact/exact_math.h"
-#include "engine/exact/exact_math_slow.h"
+#include "tests/engine/exact_math_paths.h"
 
 namespace velmora {
 namespace {
 
-template <typename T>
-bool Same_bits(T a, T b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+std::uint64_t Bits(double d) {
+    std::uint64_t b;
+    std::memcpy(&b, &d, sizeof b);
+    return b;
 }
 
-constexpr int kDraws = 20000;
-
-enum class Spread { Uniform, Logarithm, NearOne };
-
-struct Range {
-    const char* function;  // "exp", "log", "logf" or "pow" (then `exponent` is the second)
-    Spread spread;
-    double lo, hi;
-    double exponent_lo = 0.0, exponent_hi = 0.0;
-};
-
-double Draw(std::mt19937_64& rng, Spread spread, double lo, double hi) {
-    std::uniform_real_distribution<double> u(spread == Spread::Logarithm ? std::log(lo) : lo,
-                                             spread == Spread::Logarithm ? std::log(hi) : hi);
-    if (spread == Spread::Logarithm) return std::exp(u(rng));
-    if (spread == Spread::NearOne) return 1.0 + u(rng) * std::ldexp(1.0, -int(rng() % 53));
-    return u(rng);
+// The same double, a NaN standing for every NaN.
+bool Same(double got, double want) {
+    return std::isnan(want) ? std::isnan(got) : Bits(got) == Bits(want);
 }
 
-TEST(ExactMath, FastPathsGiveTheSlowPathsBitsOverEveryRange) {
-    const Range ranges[] = {
-        {"exp", Spread::Uniform, -746.0, 710.0},
-        {"exp", Spread::Uniform, -14.0, 14.0},
-        {"exp", Spread::Uniform, -250.0, 0.0},
-        {"exp", Spread::Uniform, -1e-9, 1e-9},
-        {"exp", Spread::Uniform, -665.5, -664.5},
-        {"exp", Spread::Uniform, 707.5, 708.5},
-        {"log", Spread::Logarithm, 1e-300, 1e300},
-        {"log", Spread::Logarithm, 1e-3, 1e3},
-        {"log", Spread::Logarithm, 4e-324, 2e-308},
-        {"log", Spread::NearOne, -1.0, 1.0},
-        {"logf", Spread::Logarithm, 1e-45, 3e38},
-        {"logf", Spread::NearOne, -1.0, 1.0},
-        {"pow", Spread::Logarithm, 1e-3, 1e4, -0.14874, -0.14874},
-        {"pow", Spread::Logarithm, 1e-3, 1e3, -3.0, 3.0},
-        {"pow", Spread::Logarithm, 1e-300, 1e300, -2.0, 2.0},
-        {"pow", Spread::NearOne, -1.0, 1.0, -1e6, 1e6},
+double Hex(const std::string& text) {
+    if (text == "nan") return std::numeric_limits<double>::quiet_NaN();
+    char* end = nullptr;
+    const double d = std::strtod(text.c_str(), &end);
+    EXPECT_EQ(*end, '\0') << text;
+    return d;
+}
+
+TEST(ExactMath, EveryHardCaseIsCorrectlyRounded) {
+    std::ifstream in(std::string(VELMORA_ENGINE_TEST_DATA) + "/hard-cases.txt");
+    ASSERT_TRUE(in) << "hard-cases.txt";
+    struct Case {
+        std::string line, f;
+        double a, b, want;
     };
-    std::mt19937_64 rng(24);
-    for (const Range& r : ranges) {
-        std::uniform_real_distribution<double> e(r.exponent_lo, r.exponent_hi);
-        const std::string f = r.function;
-        for (int i = 0; i < kDraws; ++i) {
-            const double x = Draw(rng, r.spread, r.lo, r.hi);
-            if (f == "exp") {
-                ASSERT_TRUE(Same_bits(exact::Exp(x), exact::slow::Exp(x))) << std::hexfloat << x;
-            } else if (f == "log") {
-                ASSERT_TRUE(Same_bits(exact::Log(x), exact::slow::Log(x))) << std::hexfloat << x;
-            } else if (f == "logf") {
-                const float xf = static_cast<float>(x);
-                ASSERT_TRUE(Same_bits(exact::Logf(xf), exact::slow::Logf(xf)))
-                    << std::hexfloat << xf;
-            } else {
-                const double y = std::trunc(e(rng) * 1000.0) / 1000.0;
-                ASSERT_TRUE(Same_bits(exact::Pow(x, y), exact::slow::Pow(x, y)))
-                    << std::hexfloat << x << " " << y;
+    std::vector<Case> all;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string f, a, b, c;
+        fields >> f >> a >> b >> c;
+        all.push_back(f == "pow" ? Case{line, f, Hex(a), Hex(b), Hex(c)}
+                                 : Case{line, f, Hex(a), 0.0, Hex(b)});
+    }
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        std::map<std::string, int> cases, wrong;
+        for (const Case& c : all) {
+            const double got = c.f == "pow"   ? path.pow(c.a, c.b)
+                               : c.f == "exp" ? path.exp(c.a)
+                               : c.f == "log" ? path.log(c.a)
+                                              : path.logf(static_cast<float>(c.a));
+            ++cases[c.f];
+            if (!Same(got, c.want) && ++wrong[c.f] <= 10) {
+                ADD_FAILURE() << path.name << ": " << c.line << ": got " << std::hexfloat << got;
             }
         }
-    }
-}
-
-// b^2 of a 27-bit b and b^3 of an 18-bit b are often exactly the midpoint between two
-// doubles: no bound decides them, and the slow path's tie to even must come out.
-TEST(ExactMath, ExactMidpointsOfPowComeFromTheSlowPath) {
-    std::mt19937_64 rng(7);
-    int midpoints = 0;
-    for (int i = 0; i < kDraws; ++i) {
-        const double b27 = std::ldexp(static_cast<double>((rng() >> 37) | (1ULL << 26)), -26);
-        const double b18 = std::ldexp(static_cast<double>((rng() >> 46) | (1ULL << 17)), -17);
-        ASSERT_TRUE(Same_bits(exact::Pow(b27, 2.0), exact::slow::Pow(b27, 2.0))) << b27;
-        ASSERT_TRUE(Same_bits(exact::Pow(b18, 3.0), exact::slow::Pow(b18, 3.0))) << b18;
-        // The square is a midpoint when rounding it lost exactly half an ulp.
-        const double sq = b27 * b27;
-        int ex = 0;
-        std::frexp(sq, &ex);  // an ulp of sq is 2^(ex - 53)
-        if (std::fabs(std::fma(b27, b27, -sq)) == std::ldexp(1.0, ex - 54)) ++midpoints;
-    }
-    EXPECT_GT(midpoints, 100);
-}
-
-TEST(ExactMath, SpecialArgumentsGiveTheSlowPathsBits) {
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double tiny = std::numeric_limits<double>::denorm_min();
-    for (double x : {0.0, -0.0, 1.0, -1.0, inf, -inf, nan, tiny, -tiny, 709.78, 709.79, -745.13,
-                     -745.14, -708.4, 1e-320}) {
-        EXPECT_TRUE(Same_bits(exact::Exp(x), exact::slow::Exp(x))) << x;
-        EXPECT_TRUE(Same_bits(exact::Log(x), exact::slow::Log(x))) << x;
-        const float xf = static_cast<float>(x);
-        EXPECT_TRUE(Same_bits(exact::Logf(xf), exact::slow::Logf(xf))) << x;
-        for (double e : {0.0, -0.0, 0.5, -0.5, 2.0, -3.0, inf, -inf, nan, 1e300}) {
-            EXPECT_TRUE(Same_bits(exact::Pow(x, e), exact::slow::Pow(x, e))) << x << " " << e;
+        for (const char* f : {"exp", "log", "pow", "logf"}) {
+            EXPECT_GT(cases[f], 3900) << f;
+            EXPECT_EQ(wrong[f], 0) << path.name << ": " << f << " wrong of " << cases[f];
         }
     }
-    EXPECT_EQ(exact::Log(1.0), 0.0);
-    EXPECT_EQ(exact::Pow(2.0, 10.0), 1024.0);
-    EXPECT_EQ(exact::Exp(1.0), 0x1.5bf0a8b145769p+1);
+}
+
+// Cases that are not hard for a bound but for the way a result is put together: the scaling
+// of a subnormal result, the splitting of a huge exponent, and exact midpoints and exact values
+// that any approximation of pow meets (results from MPFR).
+TEST(ExactMath, SimpleArgumentsAtTheEdgesOfTheMethod) {
+    struct Case {
+        const char* f;
+        double a, b, want;
+    };
+    const double max = std::numeric_limits<double>::max();
+    const Case cases[] = {
+        {"exp", -0x1.6257316ffe5dap+9, 0, 0x0.c08ef6d7412fdp-1022},
+        {"exp", 0x1p-53, 0, 0x1.0000000000001p+0},
+        {"exp", -0x1p-54, 0, 0x1p+0},
+        {"exp", -0x1.74910d52d3051p+9, 0, 0x0.0000000000001p-1022},
+        {"exp", -0x1.74910d52d3052p+9, 0, 0.0},
+        {"exp", 0x1.62e42fefa39efp+9, 0, 0x1.fffffffffff2ap+1023},
+        {"exp", 0x1.62e42fefa39f0p+9, 0, HUGE_VAL},
+        {"pow", 2.0, -1019.5, 0x1.6a09e667f3bcdp-1020},
+        {"pow", 2.0, -1050.5, 0x0.0000000b504f3p-1022},
+        {"pow", 2.0, -1074.0, 0x0.0000000000001p-1022},
+        {"pow", 2.0, -1075.0, 0.0},
+        {"pow", 10.0, 23.0, 1e23},
+        {"pow", 1.0 - 0x1p-53, 0.5, 0x1.fffffffffffffp-1},
+        {"pow", 1.0 - 0x1p-53, -1.0, 0x1.0000000000001p+0},
+        {"pow", max, 0.5, 0x1.fffffffffffffp+511},
+        {"pow", 3.0, 33.0, 5559060566555523.0},
+        {"pow", 0x1.8000004p+0, 2.0, 0x1.2000006p+1},        // midpoints: one tie down to even,
+        {"pow", 0x1.800000cp+0, 2.0, 0x1.2000012000004p+1},  // one up
+        {"pow", -3.0, 3.0, -27.0},
+        {"pow", -0x1p-600, 3.0, -0.0},
+        {"pow", 1.0 + 0x1p-52, 0x1.ffffffcp+996, HUGE_VAL},
+        {"pow", 1.0 - 0x1p-53, 0x1.ffffffcp+996, 0.0},
+        {"pow", 0.5, -0x1.8p+1000, HUGE_VAL},
+        {"pow", -1.0, 0x1.ffffffcp+996, 1.0},
+        {"pow", -1.0, 0x1p53 + 1.0 + 1.0, 1.0},
+        {"pow", -1.0, 0x1p52 + 1.0, -1.0},
+        {"pow", -2.0, 0x1p60, HUGE_VAL},
+        {"pow", -0.5, 1e300, 0.0},
+        {"log", 1.0, 0, 0.0},
+        {"log", 0x0.0000000000001p-1022, 0, -0x1.74385446d71c3p+9},
+        {"log", max, 0, 0x1.62e42fefa39efp+9},
+    };
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        for (const Case& c : cases) {
+            const std::string f = c.f;
+            const double got = f == "exp"   ? path.exp(c.a)
+                               : f == "log" ? path.log(c.a)
+                                            : path.pow(c.a, c.b);
+            EXPECT_TRUE(Same(got, c.want))
+                << path.name << ": " << c.f << "(" << std::hexfloat << c.a << ", " << c.b
+                << ") = " << got << ", not " << c.want;
+        }
+    }
+}
+
+// The C standard's results at its special cases (C17 F.10.3.1, F.10.3.7, F.10.4.4), the signs
+// of zeros and infinities included.
+TEST(ExactMath, SpecialCasesFollowTheCStandard) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double b, e, want;
+    };
+    const Case pows[] = {
+        {0.0, 3.0, 0.0},    {-0.0, 3.0, -0.0},  {-0.0, 2.0, 0.0},  {-0.0, 0.5, 0.0},
+        {0.0, -3.0, inf},   {-0.0, -3.0, -inf}, {-0.0, -2.0, inf}, {-0.0, -0.5, inf},
+        {-0.0, -inf, inf},  {0.0, inf, 0.0},    {-1.0, inf, 1.0},  {-1.0, -inf, 1.0},
+        {1.0, nan, 1.0},    {1.0, -inf, 1.0},   {nan, 0.0, 1.0},   {nan, -0.0, 1.0},
+        {-7.0, 0.0, 1.0},   {-2.0, 0.5, nan},   {-2.0, -inf, 0.0}, {0.5, -inf, inf},
+        {-0.5, -inf, inf},  {2.0, -inf, 0.0},   {0.5, inf, 0.0},   {-2.0, inf, inf},
+        {-inf, -3.0, -0.0}, {-inf, -2.0, 0.0},  {-inf, -0.5, 0.0}, {-inf, 3.0, -inf},
+        {-inf, 2.0, inf},   {-inf, 0.5, inf},   {inf, -1.0, 0.0},  {inf, 0.5, inf},
+        {nan, 2.0, nan},    {2.0, nan, nan},    {-1.0, nan, nan},  {inf, nan, nan},
+    };
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        for (const Case& c : pows) {
+            EXPECT_TRUE(Same(path.pow(c.b, c.e), c.want))
+                << path.name << ": " << c.b << " ^ " << c.e;
+        }
+    }
+    const Case ones[] = {
+        // {argument, exp, log}
+        {0.0, 1.0, -inf},
+        {-0.0, 1.0, -inf},
+        {inf, inf, inf},
+        {-inf, 0.0, nan},
+        {nan, nan, nan},
+        {-1.0, 0x1.78b56362cef38p-2, nan},
+        {1.0, 0x1.5bf0a8b145769p+1, 0.0},
+    };
+    for (const exact_paths::Functions& path : exact_paths::kPaths) {
+        for (const Case& c : ones) {
+            EXPECT_TRUE(Same(path.exp(c.b), c.e)) << path.name << ": exp " << c.b;
+            EXPECT_TRUE(Same(path.log(c.b), c.want)) << path.name << ": log " << c.b;
+            const float want = static_cast<float>(c.want);
+            const float got = path.logf(static_cast<float>(c.b));
+            EXPECT_TRUE(std::isnan(want) ? std::isnan(got) : std::memcmp(&got, &want, 4) == 0)
+                << path.name << ": logf " << c.b;
+        }
+    }
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ CLI = "tests/cli/test_cli"
 SETTINGS = "tests/settings/test_settings"
 PLATFORM = "tests/platform/test_platform"
 REPORT = "tests/report/test_report"
+# Every test of the shell room runs, the ones that start real programs too (about 2 s in all):
+# a filter on "Launcher" once kept two quick ones of the help command out as well.
+SHELL = "tests/shell/test_shell"
 
 # The test programs that see each source file.
 TESTS = {
@@ -37,6 +40,9 @@ TESTS = {
     "platform/file_replace_posix.cpp": [PLATFORM, SETTINGS, REPORT],
     "platform/replacement_names.cpp": [PLATFORM, SETTINGS, REPORT],
     "platform/read_whole.cpp": [PLATFORM, SETTINGS, GASDB],
+    "platform/read_whole_posix.cpp": [PLATFORM, SETTINGS, GASDB],
+    "platform/instance_mark_posix.cpp": [PLATFORM],
+    "shell/open_doc.cpp": [SHELL],
     "settings/cut_null.cpp": [SETTINGS, REPORT],
     "report/report.cpp": [REPORT, CLI],
     "report/report_state.cpp": [REPORT, CLI],
@@ -56,6 +62,9 @@ ST = "settings/settings.cpp"
 FR = "platform/file_replace_posix.cpp"
 RN = "platform/replacement_names.cpp"
 RW = "platform/read_whole.cpp"
+RWP = "platform/read_whole_posix.cpp"
+IM = "platform/instance_mark_posix.cpp"
+OD = "shell/open_doc.cpp"
 CN = "settings/cut_null.cpp"
 RP = "report/report.cpp"
 RS = "report/report_state.cpp"
@@ -217,8 +226,23 @@ MUTANTS = [
     ("an unchanged file rewritten", PF, [("    if (updated == *old && QFileInfo::exists(path)) return true;  // nothing to change\n", "")]),
     # The file replacement.
     ("a link replaced instead of its target", FR,
-     [("    if (target.isSymLink() && target.exists()) target = QFileInfo(target.canonicalFilePath());\n", "")]),
-    ("the file's mode not kept", FR, [("    if (old) (void)::fchmod(fd, old->st_mode & 07777);", "    (void)old;")]),
+     [("        if (!S_ISLNK(info.st_mode)) return 0;", "        return 0;")]),
+    ("a dangling link replaced instead of its target made", FR,
+     [("if (::lstat(path.constData(), &info) != 0) return errno == ENOENT ? 0 : errno;",
+       "if (::stat(path.constData(), &info) != 0) return errno == ENOENT ? 0 : errno;")]),
+    ("a relative link read from the working folder", FR,
+     [("path = target.startsWith('/') ? target : Folder_of(path) + '/' + target;", "path = target;")]),
+    ("links that go round replaced", FR, [("    return ELOOP;\n}", "    return 0;\n}")]),
+    ("the file's mode not kept", FR, [("            (void)::fchmod(fd, old->st_mode & 07777);", "")]),
+    ("the file's owner not kept", FR,
+     [("                (void)::fchown(fd, old->st_uid, old->st_gid);", "")]),
+    ("the mode set before the owner", FR,
+     [("            if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {\n"
+       "                (void)::fchown(fd, old->st_uid, old->st_gid);\n            }\n"
+       "            (void)::fchmod(fd, old->st_mode & 07777);",
+       "            (void)::fchmod(fd, old->st_mode & 07777);\n"
+       "            if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {\n"
+       "                (void)::fchown(fd, old->st_uid, old->st_gid);\n            }")]),
     ("a device or pipe replaced", FR, [("if (exists && !S_ISREG(old.st_mode)) {", "if (false) {")]),
     ("a file nobody may write replaced", FR,
      [("    if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Error_text(EACCES);\n", "")]),
@@ -230,7 +254,43 @@ MUTANTS = [
     ("other hidden files taken for leftovers", RN,
      [("const QString prefix = QLatin1Char('.') + target.fileName() + kMark;",
        "const QString prefix = QLatin1Char('.') + target.fileName();")]),
-    ("a missing file unreadable", RW, [("    if (!file.exists()) return QByteArray();\n", "")]),
+    ("a missing file unreadable", RW,
+     [("if (!read) return missing ? std::optional<QByteArray>(QByteArray()) : std::nullopt;",
+       "if (!read) return std::nullopt;")]),
+    ("a settings file past the limit read in part", RW, [("    if (!read->whole) return std::nullopt;\n", "")]),
+    ("a file past the limit read whole", RWP,
+     [("        if (read.bytes.size() > limit) {", "        if (false) {")]),
+    ("a pipe or a device read as a file", RWP,
+     [("if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {", "if (::fstat(fd, &info) != 0) {")]),
+    ("a file of exactly the limit taken for a longer one", RWP,
+     [("room < sizeof block ? room + 1 : sizeof block", "room < sizeof block ? room : sizeof block")]),
+    # The instance mark.
+    ("a mark's content makes it held", IM,
+     [("    if (locked == 0) return MarkState::Taken;",
+       "    if (locked == 0) return info.st_size > 0 ? MarkState::Held : MarkState::Taken;")]),
+    ("a mark that cannot be locked counts as held", IM,
+     [("    return held ? MarkState::Held : MarkState::Unavailable;",
+       "    (void)held;\n    return MarkState::Held;")]),
+    ("a pipe under the mark's name opened as the mark", IM,
+     [("if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {", "if (::fstat(fd, &info) != 0) {")]),
+    ("a read-only mark not opened", IM,
+     [("    if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_RDONLY | kFlags);\n", "")]),
+    ("a runtime folder others may write in taken", IM,
+     [("info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;",
+       "info.st_uid == ::geteuid();")]),
+    ("a relative runtime folder taken", IM, [("    return folder.is_absolute() && ::stat(", "    return ::stat(")]),
+    # The launcher's answers and the editor fallback.
+    ("the help's own failure not shown", OD,
+     [("    if (auto failure = Open_doc(launcher, app_dir + QStringLiteral(\"qtrhelp.htm\"), show)) {\n        show(*failure);",
+       "    if (auto failure = Open_doc(launcher, app_dir + QStringLiteral(\"qtrhelp.htm\"), show)) {\n        (void)failure;")]),
+    ("a launcher code shown under another title", OD,
+     [("show(Message{msg::kTitleRead, text->toStdString(), MsgIcon::Error});",
+       "show(Message{msg::kTitleError, text->toStdString(), MsgIcon::Error});")]),
+    ("code 32 taken for a failure", OD, [("    if (code > 32) return std::nullopt;", "    if (code > 31) return std::nullopt;")]),
+    ("code 33 taken for a failure", OD, [("    if (code > 32) return std::nullopt;", "    if (code > 33) return std::nullopt;")]),
+    ("an editor that cannot run tried", OD, [("if (!editor.isFile() || !editor.isExecutable()) continue;", "if (!editor.isFile()) continue;")]),
+    ("the editor started after the opener took the file", OD,
+     [("    if (!Open_doc(launcher, path, show)) return;\n", "    (void)Open_doc(launcher, path, show);\n")]),
     ("cut at the last NUL", CN, [("text.indexOf(QChar(u'\\0'))", "text.lastIndexOf(QChar(u'\\0'))")]),
     # The report.
     ("report lines end with LF", RP, [("bytes += line.toLocal8Bit() + \"\\r\\n\";", "bytes += line.toLocal8Bit() + \"\\n\";")]),
@@ -308,6 +368,9 @@ EQUIVALENT = {
     # The leading number of a value stops at a NUL, which is no digit, blank or sign: what
     # follows the NUL never reaches the number, cut off or not.
     "a value not cut at its NUL",
+    # flock on a regular file that could be opened fails only when another descriptor holds
+    # the lock, or on a file system without locks (ENOLCK), which no test here can make.
+    "a mark that cannot be locked counts as held",
 }
 
 

@@ -95,7 +95,7 @@ TEST(GoldenCli, EveryCalculationPrintsTheReferenceTexts) {
         ASSERT_EQ(p.error, "");
         std::ostringstream out, err;
         const int code = velmora::cli::Run(p.options, dir.path().toStdString() + "/",
-                                           QDateTime::currentDateTime(), out, err);
+                                           velmora::cli::ReportTime{}, out, err);
         if (c.ok) {
             EXPECT_EQ(code, 0);
             // Nothing, or the one warning of a path shorter than ten diameters, naming the

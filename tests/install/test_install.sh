@@ -14,7 +14,8 @@ entry="$home/.local/share/applications/org.example.Velmora.desktop"
 icon="$home/.local/share/icons/hicolor/scalable/apps/org.example.Velmora.svg"
 
 "$src/scripts/install" >/dev/null
-for f in velmora velmora-calc velmora_plot.so velmora_plot_picture.so gasprop.csv qtrhelp.htm; do
+for f in velmora velmora-calc velmora_plot.so velmora_plot_picture.so velmora_calc_qt.so gasprop.csv \
+  qtrhelp.htm; do
   [ -f "$dir/$f" ] || fail "$f missing from the program folder"
 done
 # The start maps no chart or OpenGL library of Qt's: those come with the plot's module, whose
@@ -83,7 +84,8 @@ grep -q UnitPressure=1 "$dir/qtr.ini" || fail "install touched qtr.ini"
 
 # Uninstall removes its own files and leaves the user's.
 "$src/scripts/uninstall" >/dev/null
-for f in "$dir/velmora" "$dir/velmora-calc" "$dir/velmora_plot.so" "$dir/velmora_plot_picture.so" "$dir/qtrhelp.htm" \
+for f in "$dir/velmora" "$dir/velmora-calc" "$dir/velmora_plot.so" "$dir/velmora_plot_picture.so" \
+  "$dir/velmora_calc_qt.so" "$dir/qtrhelp.htm" \
   "$home/.local/bin/velmora" "$home/.local/bin/velmora-calc" \
   "$home/.local/share/man/man1/velmora.1" "$home/.local/share/man/man1/velmora-calc.1" \
   "$home/.local/share/bash-completion/completions/velmora-calc" "$entry" "$icon"; do

@@ -229,11 +229,15 @@ TEST(InstanceMarkFolder, TheRuntimeFolderWhenSoundElseAPrivateOneOfTheUser) {
     };
     const ScopedEnv home_env("HOME", home);
     const ScopedEnv cache_env("XDG_CACHE_HOME", std::nullopt);
+    // From the folder that holds "runtime": a relative name would find it.
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(root);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ScopedEnv runtime_env("XDG_RUNTIME_DIR", c.runtime_dir);
         EXPECT_EQ(Instance_mark_folder(), c.expected);
     }
+    std::filesystem::current_path(was);
     EXPECT_EQ(Mode(fallback), 0700u);
     {
         // The user's cache folder named apart from the home folder.

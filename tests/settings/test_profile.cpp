@@ -44,6 +44,11 @@ TEST(ProfileRead, FollowsTheReadingRules) {
          "A", fifty.left(49)},
         {"empty value", "[QTR]\r\nA=\r\n", "QTR", "A", ""},
         {"key without equals sign", "[QTR]\r\nA\r\n", "QTR", "A", ""},
+        // A line of a name alone is that key's line, with the empty text: a later line of the
+        // same key is not read.
+        {"key without equals sign before the same key with one", "[QTR]\r\n A \r\nA=1\r\n", "QTR",
+         "A", ""},
+        {"a name alone is no other key's line", "[QTR]\r\nAB\r\nA=1\r\n", "QTR", "A", "1"},
         {"missing key", "[QTR]\r\nB=1\r\n", "QTR", "A", ""},
         {"missing section", "[Other]\r\nA=1\r\n", "QTR", "A", ""},
         {"key of another section", "[QTR]\r\nB=1\r\n[Other]\r\nA=1\r\n", "QTR", "A", ""},
@@ -102,6 +107,10 @@ TEST(ProfileWrite, FollowsTheWritingRules) {
         {"existing key on a last line without line end", "[QTR]\r\nA=1", "A", "5",
          "[QTR]\r\nA=5\r\n"},
         {"first of two equal keys", "[QTR]\r\nA=1\r\nA=2\r\n", "A", "5", "[QTR]\r\nA=5\r\nA=2\r\n"},
+        {"a key without equals sign gets its value in place", "[QTR]\r\n  A \r\nB=2\r\n", "A", "1",
+         "[QTR]\r\n  A=1\r\nB=2\r\n"},
+        {"missing key after a last key without equals sign", "[QTR]\r\nC\r\n; c\r\n", "B", "3",
+         "[QTR]\r\nC\r\nB=3\r\n; c\r\n"},
         {"missing key after the last key, ahead of blanks and comments",
          "[QTR]\r\nA=1\r\n; b\r\n\r\n[Other]\r\nC=2\r\n", "B", "3",
          "[QTR]\r\nA=1\r\nB=3\r\n; b\r\n\r\n[Other]\r\nC=2\r\n"},

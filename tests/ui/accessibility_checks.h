@@ -42,7 +42,10 @@ inline std::vector<QWidget*> Listed_controls(QWidget* window) {
 inline bool Says_name(QWidget* w) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
     if (face == nullptr) return false;
-    if (face->text(QAccessible::Name) == w->accessibleName()) return true;
+    // A box is said with the unit beside it: "圧力 (Torr)".
+    const QString said = face->text(QAccessible::Name);
+    if (said == w->accessibleName() || said.startsWith(w->accessibleName() + QStringLiteral(" (")))
+        return true;
     for (const auto& [label, relation] : face->relations(QAccessible::Label)) {
         if (label->text(QAccessible::Name) == w->accessibleName()) return true;
     }

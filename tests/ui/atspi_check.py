@@ -181,11 +181,11 @@ def run(folder):
             check(caption + " shows its gas as its text", text_of(lst) == "空気", text_of(lst))
             check(caption + " is labelled by its caption", caption in labels(lst), labels(lst))
     for name in ("平均自由行程", "クヌーセン数", "拡散係数"):
-        box = find(main_window, "text", name)
+        box = find(main_window, "text", start=name + " ") or find(main_window, "text", name)
         s = states(box)
         check("the result box %s is read-only, not editable" % name,
               "read only" in s and "editable" not in s, s)
-    cond = find(main_window, "text", "圧力")
+    cond = find(main_window, "text", "圧力 (Torr)")
     check("the pressure box is editable", "editable" in states(cond), states(cond))
     for name in ("平均自由行程", "平均自由時間", "平均分子速度", "衝突周波数"):
         item = find(main_window, "check box", name)
@@ -206,7 +206,8 @@ def run(folder):
         f = wait_for(lambda: focus_other_than(app, heard[-1]))
         heard.append(f.name if f is not None else None)
     check("Tab walks the rules' order", heard == [
-        "気体A", "クヌーセン数", "粘性係数", "拡散係数", "圧力", "温度", "代表寸法", "計\u3000算"],
+        "気体A", "クヌーセン数", "粘性係数", "拡散係数", "圧力 (Torr)", "温度 (K)", "代表寸法 (m)",
+        "計\u3000算"],
         heard)
 
     # A calculation by keys, then the plot by Ctrl+G.
@@ -222,18 +223,20 @@ def run(folder):
     check("the plot is a window with its title", plot is not None)
     if plot is None:
         return
-    for name, label in (("圧力の下限 (Torr)", "圧力の範囲"), ("圧力の上限 (Torr)", "～"),
-                        ("点数", "点数")):
+    # A reader says a box's label instead of its name: the labels beside the range boxes
+    # ("圧力の範囲", "～") would hide which end and which unit.
+    for name in ("圧力の下限 (Torr)", "圧力の上限 (Torr)", "点数"):
         box = find(plot, "text", name)
         check("the range box %s is there" % name, box is not None)
         if box is not None:
-            check("%s is labelled by %s" % (name, label), label in labels(box), labels(box))
+            check("%s is spoken by its own name, no label for it" % name, labels(box) == [],
+                  labels(box))
     chart = find(plot, "chart", "グラフ")
     check("the chart is a chart named グラフ", chart is not None)
     if chart is None:
         return
-    check("the read-out reads 圧力 - after the first drawing", chart.description == "圧力 -",
-          chart.description)
+    check("the reading reads 圧力 - after the first drawing", text_of(chart) == "圧力 -",
+          text_of(chart))
 
     # The keyboard cursor.
     focus_x_window("Velmora - グラフ")
@@ -244,23 +247,23 @@ def run(folder):
                      ("Left", "圧力 1.0000E+00 Torr"), ("Page_Up", "圧力 1.0000E+01 Torr"),
                      ("Home", "圧力 1.0000E-06 Torr"), ("End", "圧力 1.0000E+06 Torr")):
         key(k)
-        check("%s: the description reads %s..." % (k, start),
-              eventually(lambda: chart.description.startswith(start)), chart.description)
+        check("%s: the reading reads %s..." % (k, start),
+              eventually(lambda: text_of(chart).startswith(start)), text_of(chart))
     # The pointer over the plot, then away from it.
     x, y = centre(chart)
     xdo("mousemove", str(x), str(y))
     check("the pointer over the plot reads a point",
-          eventually(lambda: chart.description.startswith("圧力 ") and
-                     chart.description != "圧力 -"), chart.description)
+          eventually(lambda: text_of(chart).startswith("圧力 ") and
+                     text_of(chart) != "圧力 -"), text_of(chart))
     xdo("mousemove", "1", "1")
     check("the pointer gone, the read-out reads 圧力 -",
-          eventually(lambda: chart.description == "圧力 -"), chart.description)
+          eventually(lambda: text_of(chart) == "圧力 -"), text_of(chart))
     key("Right")
-    check("a key reads again", eventually(lambda: chart.description != "圧力 -"),
-          chart.description)
+    check("a key reads again", eventually(lambda: text_of(chart) != "圧力 -"),
+          text_of(chart))
     find(plot, "push button", "描画").queryAction().doAction(0)
     check("after a redraw the read-out reads 圧力 -",
-          eventually(lambda: chart.description == "圧力 -"), chart.description)
+          eventually(lambda: text_of(chart) == "圧力 -"), text_of(chart))
 
     # Equal ends are refused, the focus on the second end.
     upper = find(plot, "text", "圧力の上限 (Torr)")
@@ -291,7 +294,7 @@ def run(folder):
         type_text(text)
     key("Return")
     time.sleep(0.3)
-    path = find(main_window, "text", "平均自由行程")
+    path = find(main_window, "text", "平均自由行程 (m)")
     before = text_of(path)
     focus_x_window("Velmora - 空気")
     cond.queryComponent().grabFocus()
@@ -303,7 +306,7 @@ def run(folder):
           text_of(path))
     kept = [text_of(lower), text_of(upper), text_of(find(plot, "text", "点数"))]
     check("after a recalculation the typed range is kept", kept == ["1e-3", "10", "41"], kept)
-    check("and the read-out reads 圧力 -", chart.description == "圧力 -", chart.description)
+    check("and the read-out reads 圧力 -", text_of(chart) == "圧力 -", text_of(chart))
 
     # A changed database: 描画 locks the main window and the plot goes.
     db = os.path.join(folder, "gasprop.csv")

@@ -92,13 +92,11 @@ TEST_F(Accessibility, NamesFollowTheCaptionsAfterACalculationAndAnotherGas) {
     Expect_no_faults(Name_faults(&w));
 }
 
-// Orca and GUI test tools on Linux take a list's name from the caption that labels it.
-TEST_F(Accessibility, CaptionsLabelTheirBoxesAndLists) {
+// Orca and GUI test tools on Linux take a list's name from the caption that labels it. The
+// condition boxes are said by their own names, which carry the unit (test_spoken.cpp).
+TEST_F(Accessibility, CaptionsLabelTheirLists) {
     FrmMain& w = Start_all_items();
     const std::pair<QLabel*, QWidget*> pairs[] = {{Lbl(w, "Lbl_gasA"), Cmb_gas(w, 0)},
-                                                  {Lbl(w, "Lbl_prs"), Txt_cndt(w, kBoxPressure)},
-                                                  {Lbl(w, "Lbl_tmp"), Txt_cndt(w, kBoxTemperature)},
-                                                  {Lbl(w, "Lbl_lng"), Txt_cndt(w, kBoxLength)},
                                                   {Lbl(w, "Lbl_gasB"), Cmb_gas(w, 1)}};
     for (const auto& [label, box] : pairs) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);

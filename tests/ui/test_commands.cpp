@@ -58,6 +58,32 @@ TEST_F(Commands, SaveAsksForAFileAndWritesTheReportOfTheWindow) {
     EXPECT_TRUE(No_messages());
 }
 
+// An item switched on after the calculation is saved with the value of the last calculation
+// that computed it, from whatever conditions that one had, or 0 when none has; the viscosity,
+// which every mean free path is derived from, is that of the last calculation.
+TEST_F(Commands, SaveReportsAnItemSwitchedOnAfterwardsWithTheValueLastComputed) {
+    FrmMain& w = Start_calculated("[QTR]\r\nCalcDiffusion=1\r\nUnitPressure=1\r\n");
+    ASSERT_EQ(Txt_rslt(w, kDif)->text(), "1.4230E-02");
+    QTest::mouseClick(Chk_rslt(w, kDif), Qt::LeftButton);  // off
+    Txt_cndt(w, kBoxTemperature)->setText("600");
+    QTest::mouseClick(Cmd_calc(w), Qt::LeftButton);  // diffusion not computed
+    ASSERT_EQ(Txt_rslt(w, kPath)->text(), "1.1257E-04");
+    QTest::mouseClick(Chk_rslt(w, kDif), Qt::LeftButton);  // on again, its box empty
+    QTest::mouseClick(Chk_rslt(w, kKn), Qt::LeftButton);   // never computed
+    QTest::mouseClick(Chk_rslt(w, kVis), Qt::LeftButton);
+    EXPECT_EQ(Txt_rslt(w, kDif)->text(), "");
+    save_answer_ = Path("report.txt");
+    Menu_item(w, "mfile_save")->trigger();
+    const QString report = QString::fromLocal8Bit(Read_file("report.txt"));
+    EXPECT_TRUE(report.contains(QString::fromUtf8("温度(K): 600\r\n"))) << report.toStdString();
+    EXPECT_TRUE(
+        report.endsWith(QString::fromUtf8("クヌーセン数(-): 0.0000E+00\r\n"
+                                          "粘性係数(Pa･s): 2.8370E-05\r\n"
+                                          "拡散係数(m2/s): 1.4230E-02\r\n")))
+        << report.toStdString();
+    EXPECT_TRUE(No_messages());
+}
+
 TEST_F(Commands, SaveOffersTheLastPathAgainAndCancelWritesNothing) {
     FrmMain& w = Start_calculated();
     save_answer_ = Path("first.txt");

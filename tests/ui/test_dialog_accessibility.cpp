@@ -2,7 +2,10 @@
 // named by its caption, and the control with the focus is always marked.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +13,7 @@
 
 #include "tests/ui/accessibility_checks.h"
 #include "tests/ui/dialog_fixture.h"
+#include "ui/forms.h"
 #include "ui/frm_about.h"
 #include "ui/frm_option.h"
 
@@ -53,6 +57,47 @@ TEST_F(DialogAccessibility, AboutBoxNamesItsTextsAndHoldsTheFocusOnItsButton) {
     // Its one control holds the focus and wears the default button's mark.
     EXPECT_TRUE(d.cmdOK->hasFocus());
     EXPECT_TRUE(d.cmdOK->isDefault());
+}
+
+// Orca says a dialog's loose labels only when one holds three or more blank-separated words,
+// which Japanese texts seldom do: each dialog tells its texts as its description, and every
+// dialog has a name, the title it shows.
+TEST_F(DialogAccessibility, DialogsTellTheirTextsAndAreNamedByTheirTitles) {
+    FrmOption options(state, Host());
+    options.Form_Load();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&options);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("オプション"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("再起動後に有効です"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(options.Cmb_gas_def)->text(QAccessible::Description),
+        QStringLiteral("再起動後に有効です"));
+
+    FrmAbout about(&main);
+    about.Form_Load();
+    face = QAccessible::queryAccessibleInterface(&about);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Velmora のバージョン情報"));
+    const QString told = face->text(QAccessible::Description);
+    for (QLabel* label : {about.lblTitle, about.lblVersion, about.lblDescription}) {
+        ASSERT_FALSE(label->text().isEmpty());
+        EXPECT_TRUE(told.contains(label->text())) << label->objectName().toStdString();
+    }
+
+    const struct {
+        QString title;
+        QString name;
+    } saves[] = {{QString(), QFileDialog::tr("Save As")},
+                 {QStringLiteral("画像の保存"), QStringLiteral("画像の保存")}};
+    for (const auto& c : saves) {
+        QFileDialog dialog;
+        forms::SaveRequest request;
+        request.title = c.title;
+        request.filters = {QStringLiteral("テキスト(*.txt)")};
+        forms::Set_up_save_dialog(dialog, request);
+        ASSERT_FALSE(c.name.isEmpty());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name), c.name);
+    }
 }
 
 }  // namespace

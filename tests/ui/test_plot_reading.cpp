@@ -37,8 +37,10 @@ class PlotReading : public Plot {
         ASSERT_EQ(p.Cursor(), static_cast<int>(index));
         ASSERT_NE(p.Lbl_readout->text(), kNothing);
     }
-    static QString Description(QWidget* w) {
-        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    // What a screen reader on the chart reads: the chart's text.
+    static QString Reading(QWidget* w) {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(w)->textInterface();
+        return text == nullptr ? QString() : text->text(0, text->characterCount());
     }
 };
 
@@ -147,7 +149,7 @@ TEST_F(PlotReading, TheFocusedChartMovesItsCursorByKeysAndTheReadOutFollows) {
                                     QLatin1String(" Torr")))
             << text.toStdString();
         // A screen reader on the chart hears the same text.
-        EXPECT_EQ(Description(p->Chart_view), text);
+        EXPECT_EQ(Reading(p->Chart_view), text);
         EXPECT_TRUE(p->Chart_view->hasFocus());
     }
     // A range typed from high to low: Right still goes to the higher pressure.
@@ -197,15 +199,23 @@ TEST_F(PlotReading, AScreenReaderFindsAWindowWithItsTitleNamedBoxesAndTheChart) 
     for (const auto& b : boxes) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(p->Txt_range[b.box]);
         EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(b.name));
-        bool labelled = false;
-        for (const auto& [label, relation] : face->relations(QAccessible::Label))
-            labelled = labelled || label->object()->objectName() == QLatin1String(b.label);
-        EXPECT_TRUE(labelled) << b.label;
+        // A reader says a box's label instead of its name: "圧力の範囲", "～" would hide
+        // which end and which unit.
+        EXPECT_TRUE(face->relations(QAccessible::Label).isEmpty()) << b.label;
     }
     QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(p->Chart_view);
     EXPECT_EQ(chart->role(), QAccessible::Chart);
     EXPECT_EQ(chart->text(QAccessible::Name), QString::fromUtf8("グラフ"));
-    EXPECT_EQ(chart->text(QAccessible::Description), kNothing);
+    EXPECT_EQ(Reading(p->Chart_view), kNothing);
+    // What the picture shows, in words: the title, the axes, the boundaries of the regimes.
+    const QString shows = chart->text(QAccessible::Description);
+    for (const char* part : {"気体A：N2", "横軸 圧力 (Torr)", "縦軸 平均自由行程 (m)",
+                             "流れの領域が変わる圧力 (Torr)：",
+                             "連続流/滑り流: ", "Torr 以上は希薄気体モデルの適用外"}) {
+        EXPECT_TRUE(shows.contains(QString::fromUtf8(part)))
+            << part << " in " << shows.toStdString();
+    }
+    EXPECT_TRUE(shows.contains(p->Lbl_boundary->text())) << shows.toStdString();
     for (const std::string& fault : Name_faults(p)) ADD_FAILURE() << fault;
 }
 

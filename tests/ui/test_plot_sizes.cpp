@@ -1,6 +1,7 @@
 // The plot's picture at a chosen size and resolution, and as PDF: the pixels and the
 // resolution a PNG says, a PDF page of vector drawing with its fonts inside, the format a
 // file's name asks for, and the window as it was after a picture at another size.
+#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -300,6 +301,39 @@ TEST_F(PlotSizes, TheWindowFitsItsScreenAndCanBeMadeSmallerThanItsDefault) {
     // The chart's texts follow its size: the title stays centred over the narrower chart.
     const QRectF title = p->Drawing().Title()->sceneBoundingRect();
     EXPECT_LT(title.right(), p->Chart_view->chart()->size().width());
+}
+
+// On a screen at scale factor 1 the window's grid, tick and axis lines are cosmetic (their
+// bounds are their ends, not a stroke), which draws the pixels of the theme's one-pixel pens;
+// elsewhere, and in every picture, the lines keep the theme's pens.
+TEST_F(PlotSizes, TheWindowsLinesAreCosmeticOnlyWhereTheyDrawTheSamePixels) {
+    FrmPlot* p = Open_knudsen();
+    ASSERT_NE(p, nullptr);
+    const bool cosmetic = p->Chart_view->devicePixelRatioF() == 1.0;
+    std::vector<QAbstractAxis*> axes;
+    for (QAbstractAxis* a : p->Chart_view->chart()->axes()) axes.push_back(a);
+    ASSERT_EQ(axes.size(), 5u);
+    auto widths = [&] {
+        std::vector<double> w;
+        for (QAbstractAxis* a : axes) {
+            w.push_back(a->gridLinePen().widthF());
+            w.push_back(a->minorGridLinePen().widthF());
+            w.push_back(a->linePen().widthF());
+        }
+        return w;
+    };
+    for (const double w : widths()) EXPECT_EQ(w, cosmetic ? 0.0 : 1.0);
+    // While a picture is drawn the theme's pens are back; the window has its own again after.
+    std::vector<double> in_picture;
+    QObject::connect(p->Chart_view->chart()->axes().front(), &QAbstractAxis::gridLinePenChanged, p,
+                     [&](const QPen& pen) { in_picture.push_back(pen.widthF()); });
+    (void)p->Picture_bytes(PictureFormat::Svg);
+    if (cosmetic) {
+        EXPECT_EQ(in_picture, std::vector<double>({1.0, 0.0}));
+    } else {
+        EXPECT_TRUE(in_picture.empty());
+    }
+    for (const double w : widths()) EXPECT_EQ(w, cosmetic ? 0.0 : 1.0);
 }
 
 // The Save dialogs suggest the gas and the conditions with their units for a name.

@@ -13,10 +13,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "ui/forms.h"
+#include "ui/plot_module.h"
+#include "ui/plot_window.h"
 
 namespace {
 
@@ -129,5 +134,29 @@ TEST_F(ProgramFolderNotUtf8, TheWindowFindsItsDatabaseAndSettings) {
     ::waitpid(pid, nullptr, 0);
     EXPECT_TRUE(written) << Read(In("qtr.ini")) << Read(out);
 }
+
+#ifdef VELMORA_PLOT_DIR
+// The window's loader takes the module from the folder as the platform names it: a folder of
+// such a name is named by the process's descriptor of it.
+TEST_F(ProgramFolderNotUtf8, TheWindowsPlotModuleLoadsFromTheFolderByItsDescriptor) {
+    const std::string built = QFile::encodeName(QStringLiteral(VELMORA_PLOT_DIR)).toStdString();
+    ASSERT_TRUE(Copy(built + "/velmora_plot.so", In("velmora_plot.so")));
+    const int fd = ::open(dir_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const QString folder = QStringLiteral("/proc/%1/fd/%2/").arg(::getpid()).arg(fd);
+    std::vector<QString> messages;
+    velmora::forms::Platform().message = [&](const QString& text, const QString&,
+                                             velmora::MsgIcon) { messages.push_back(text); };
+    velmora::GasTable table;
+    table.Gas_count = 1;
+    table.records[0].Gas_name = "N2";
+    velmora::PlotWindow* plot = velmora::Plot_from_module(folder, table, nullptr);
+    EXPECT_NE(plot, nullptr);
+    EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : messages[0].toStdString());
+    delete plot;
+    velmora::forms::Platform() = velmora::forms::Real_platform();
+    ::close(fd);
+}
+#endif
 
 }  // namespace
