@@ -28,11 +28,10 @@
 #include "plot/plot_chart.h"
 #include "plot/plot_contract.h"
 #include "tests/ui/plot_fixture.h"
+#include "ui/utf8.h"
 
 namespace velmora::test {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 #ifndef _WIN32
 // Each <text> element's whole content, in document order.
