@@ -1,7 +1,7 @@
 // The velmora program: one instance, the application object and the main window.
 #include <QApplication>
 
-#include "settings/app_state.h"
+#include "ui/app_state.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 

@@ -6,12 +6,11 @@
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // More points than a chart draws at a readable speed; velmora-calc --sweep has no such limit.
 constexpr long long kMostPoints = 10000;

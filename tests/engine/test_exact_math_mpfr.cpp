@@ -7,6 +7,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/exact/exact_math.h"
 #include "tests/engine/exact_math_families.h"
@@ -54,6 +56,31 @@ TEST(ExactMathMpfr, EveryFamilyIsCorrectlyRounded) {
             EXPECT_EQ(wrong, 0) << path.name << ", " << f.name;
         }
     }
+}
+
+// The last resort narrows MPFR's exponent range for each call and restores it: that state is
+// each thread's own, so that threads computing subnormal results at once (all of them the last
+// resort's) still round each one once.
+TEST(ExactMathMpfr, TheLastResortIsRightInManyThreadsAtOnce) {
+    std::vector<double> args, want;
+    std::mt19937_64 rng(5);
+    for (int i = 0; i < 3000; ++i) {
+        args.push_back(std::uniform_real_distribution<double>(-745.1, -708.5)(rng));
+        want.push_back(mpfr_reference::Exp(args.back()));
+    }
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 3; ++round) {
+                for (std::size_t i = 0; i < args.size(); ++i) {
+                    if (!Same(exact::Exp(args[i]), want[i])) ++wrong[t];
+                }
+            }
+        });
+    }
+    for (std::thread& th : threads) th.join();
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 }  // namespace
