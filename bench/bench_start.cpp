@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "bench/first_frame.h"
-#include "settings/app_state.h"
+#include "ui/app_state.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 

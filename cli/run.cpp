@@ -23,14 +23,7 @@ namespace velmora::cli {
 
 namespace {
 
-// A caption without its closing full-width colon.
-std::string Bare(const char* caption) {
-    static const std::string colon = "：";
-    std::string s = caption;
-    if (s.size() >= colon.size() && s.compare(s.size() - colon.size(), colon.size(), colon) == 0)
-        s.resize(s.size() - colon.size());
-    return s;
-}
+std::string Bare(const char* caption) { return std::string(caption::Cut_last(caption)); }
 
 const char* Model_name(Model m) {
     switch (m) {
@@ -114,7 +107,7 @@ CalcRequest Request_of(const Options& o, int a, int b, const std::string& pressu
 }
 
 // "TITLE: MESSAGE", and the box's caption after an input message.
-std::string Rejection_text(const Rejection& r) {
+std::string Refusal_text(const Refusal& r) {
     std::string text = r.message.title + ": " + r.message.text;
     if (r.message.title == msg::kTitleInput && r.box >= 0 && r.box < 3) {
         static const char* const box_caption[] = {caption::kPressure, caption::kTemperature,
@@ -213,7 +206,7 @@ std::vector<Record> Boundary_records(const CalcRequest& request, const Calculati
              Text_field("thinner", Regime_key(given[i].thinner)),
              Number_field("knudsen_number", Float_text(given[i].kn_bound)),
              Number_field("pressure", Format_result(static_cast<float>(given[i].pressure))),
-             Text_field("pressure_unit", Prs_unit_label[static_cast<size_t>(request.Unit_prs)]),
+             Text_field("pressure_unit", Prs_unit_label(request.Unit_prs)),
              Number_field("pressure_Pa", Format_result(static_cast<float>(pascals[i].pressure)))});
     }
     return rows;
@@ -258,8 +251,8 @@ std::string Named(std::string text, const Options& o) {
     return text;
 }
 
-int Refused(const Rejection& r, const Options& o, std::ostream& err) {
-    err << "velmora-calc: " << Named(Rejection_text(r), o) << '\n';
+int Refused(const Refusal& r, const Options& o, std::ostream& err) {
+    err << "velmora-calc: " << Named(Refusal_text(r), o) << '\n';
     return 1;
 }
 
@@ -291,7 +284,7 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
     picture.path = *o.plot;
     if (o.size) picture.size = PictureSize{o.size->width, o.size->height};
     const CalcOutcome outcome = Calculate(t, picture.request);
-    if (!outcome.ok()) return Refused(outcome.rejection(), o, err);
+    if (!outcome.ok()) return Refused(outcome.refusal(), o, err);
     if (o.sweep) {
         picture.range = SweepRange{o.sweep->from, o.sweep->to, o.sweep->count};
         if (const auto rejected = Check_sweep(t, picture.request, *picture.range))
@@ -306,8 +299,8 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
     std::string why;
     const auto make = reinterpret_cast<PlotPictureMaker>(Module_symbol(path, kPlotPicture, why));
     if (make == nullptr) {  // the window's words for a missing plot module, on one line
-        err << "velmora-calc: " << msg::kTitleError << ": グラフを表示できません。部品 "
-            << Escaped(path) << " を読み込めませんでした。 (" << Escaped(why) << ")\n";
+        err << "velmora-calc: " << msg::kTitleError << ": " << msg::kPlotModuleMissing
+            << Escaped(path) << msg::kPlotModuleMissingEnd << " (" << Escaped(why) << ")\n";
         return 1;
     }
     std::string error;
@@ -328,7 +321,7 @@ int One(const Options& o, const GasTable& table, int a, int b, const ReportTime&
         std::ostream& out, std::ostream& err) {
     const CalcRequest request = Request_of(o, a, b, o.positional[0], o.positional[1]);
     const CalcOutcome outcome = Calculate(table, request);
-    if (!outcome.ok()) return Refused(outcome.rejection(), o, err);
+    if (!outcome.ok()) return Refused(outcome.refusal(), o, err);
     std::ostringstream text;
     if (o.boundaries && o.format != Format::Text) {
         if (const int failed =

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace velmora::caption {
 
@@ -20,5 +22,14 @@ inline constexpr std::array<const char*, 7> kResult{
 // Unit captions of the results; the Knudsen number has none (the report writes "-").
 inline constexpr std::array<const char*, 7> kResultUnit{"m", "s",    "m/s", "1/s",
                                                         "-", "Pa･s", "m2/s"};
+
+// A caption without its last character, the full-width colon "：" that ends every caption in
+// front of its box ("圧力：" is "圧力"): the bare name of a column, an output line or a report
+// line. UTF-8, cut before the whole last character.
+constexpr std::string_view Cut_last(std::string_view caption) {
+    std::size_t keep = caption.empty() ? 0 : caption.size() - 1;
+    while (keep > 0 && (static_cast<unsigned char>(caption[keep]) & 0xC0) == 0x80) --keep;
+    return caption.substr(0, keep);
+}
 
 }  // namespace velmora::caption

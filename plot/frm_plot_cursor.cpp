@@ -14,12 +14,11 @@
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The index of the point of `pressures` nearest `pressure` on the log scale.
 int Nearest(const std::vector<double>& pressures, double pressure) {

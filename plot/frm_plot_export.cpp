@@ -15,12 +15,11 @@
 #include "plot/frm_plot.h"
 #include "plot/picture_size_choice.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void Write(const QString& path, const QByteArray& bytes) {
     if (const auto failure = Replace_file(path, bytes))
@@ -57,9 +56,7 @@ QString FrmPlot::Suggested_name() const {
     auto typed = [this](int box) {
         return QString::fromStdString(request_.input.text[box]).trimmed();
     };
-    const int t = request_.Unit_tmp;
-    const QString t_unit =
-        t >= 0 && t < static_cast<int>(Tmp_unit_label.size()) ? U(Tmp_unit_label[t]) : QString();
+    const QString t_unit = U(Tmp_unit_label(request_.Unit_tmp));
     QString name =
         QString::fromStdString(table_.records[static_cast<size_t>(request_.gas_a)].Gas_name);
     name += QLatin1Char('_') + typed(kBoxTemperature) + t_unit;

@@ -24,17 +24,13 @@
 #include "plot/readout_line.h"
 #include "ui/accessibility.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 #include "velmora_version.h"
 
 namespace velmora {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// The pressure box's bounds, in the unit as entered.
-constexpr double kLowest = 1e-6;
-constexpr double kHighest = 1e6;
 constexpr int kDefaultPoints = 121;  // ten to a decade over the twelve decades
 
 // A pressure as the sweep writes one.
@@ -202,10 +198,7 @@ void FrmPlot::setVisible(bool visible) {
     PlotWindow::setVisible(visible);
 }
 
-QString FrmPlot::Unit_text() const {
-    const int u = request_.Unit_prs;
-    return u >= 0 && u < static_cast<int>(Prs_unit_label.size()) ? U(Prs_unit_label[u]) : QString();
-}
+QString FrmPlot::Unit_text() const { return U(Prs_unit_label(request_.Unit_prs)); }
 
 QString FrmPlot::Title_text() const {
     auto name = [this](std::int16_t gas) {
@@ -219,10 +212,8 @@ QString FrmPlot::Title_text() const {
     const QString gap = U("　");
     QString text = U(caption::kGasA) + name(request_.gas_a);
     text += gap + U(caption::kPressure) + typed(kBoxPressure) + QLatin1Char(' ') + Unit_text();
-    const int t = request_.Unit_tmp;
-    const QString t_unit =
-        t >= 0 && t < static_cast<int>(Tmp_unit_label.size()) ? U(Tmp_unit_label[t]) : QString();
-    text += gap + U(caption::kTemperature) + typed(kBoxTemperature) + QLatin1Char(' ') + t_unit;
+    text += gap + U(caption::kTemperature) + typed(kBoxTemperature) + QLatin1Char(' ') +
+            U(Tmp_unit_label(request_.Unit_tmp));
     if (request_.knudsen_on)
         text += gap + U(caption::kLength) + typed(kBoxLength) + QStringLiteral(" m");
     return text;
@@ -231,7 +222,7 @@ QString FrmPlot::Title_text() const {
 bool FrmPlot::Show_calculation(const CalcRequest& request) {
     const CalcOutcome outcome = Calculate(table_, request);
     if (!outcome.ok()) {
-        forms::Show_msg(outcome.rejection().message);
+        forms::Show_msg(outcome.refusal().message);
         return false;
     }
     // The regime changes are found before anything of the plot changes: a pressure beyond the
@@ -263,8 +254,8 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
     }
     // Six decades on each side of the calculated pressure, as typed, within the box's range.
     const double p = Parse_float(request.input.text[kBoxPressure]).value;
-    default_range_ = {Number(std::max(kLowest, p * 1e-6)), Number(std::min(kHighest, p * 1e6)),
-                      QString::number(kDefaultPoints)};
+    default_range_ = {Number(std::max(kPressureLowest, p * 1e-6)),
+                      Number(std::min(kPressureHighest, p * 1e6)), QString::number(kDefaultPoints)};
     // A range the user drew stays while its unit does; a range in another unit would be
     // another range.
     range_typed_ = range_typed_ && same_unit;

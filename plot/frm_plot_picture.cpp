@@ -23,12 +23,11 @@
 #include "platform/file_replace.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr double kInch = 0.0254;  // m
 

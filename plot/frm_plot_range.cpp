@@ -6,12 +6,11 @@
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // More points than a chart draws at a readable speed; velmora-calc --sweep has no such limit.
 constexpr long long kMostPoints = 10000;
@@ -34,6 +33,13 @@ bool FrmPlot::Cmd_draw_Click() {
     if (!Draw_range()) return false;
     range_typed_ = drawn_range_ != default_range_;
     return true;
+}
+
+bool FrmPlot::Show_range(const SweepRange& range) {
+    Txt_range[0]->setText(QString::fromStdString(range.from));
+    Txt_range[1]->setText(QString::fromStdString(range.to));
+    Txt_range[2]->setText(QString::number(range.count));
+    return Cmd_draw_Click();
 }
 
 bool FrmPlot::Cmd_default_range_Click() {

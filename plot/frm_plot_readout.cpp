@@ -19,12 +19,12 @@
 #include "plot/readout_line.h"
 #include "ui/accessibility.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Shown(float v) { return QString::fromStdString(Format_result(v)); }
 
 }  // namespace

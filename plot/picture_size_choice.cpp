@@ -9,12 +9,11 @@
 #include <cmath>
 
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr double kCm = 2.54;  // per inch
 

@@ -17,12 +17,11 @@
 
 #include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
+#include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr double kEdge = 1e-9;  // an axis a hair wider, so that a label on an end is not lost
 constexpr int kGap = 6;         // between the chart's edge, the title, the strip and the plot
@@ -247,7 +246,9 @@ void PlotChart::Show(const PlotContent& c) {
     if (c.pressure.empty()) return;
     const auto [lo_it, hi_it] = std::minmax_element(c.pressure.begin(), c.pressure.end());
     const double lo = *lo_it, hi = *hi_it == *lo_it ? *lo_it * 10.0 : *hi_it;
-    x_->setTitleText(U("圧力 (") + c.unit + U(")"));
+    // A title set again, even to itself, is laid out again as a text document.
+    const QString x_title = U("圧力 (") + c.unit + U(")");
+    if (x_->titleText() != x_title) x_->setTitleText(x_title);
     Set_axis(0, lo, hi);
     const auto [y_lo, y_hi] = Decades(c.result[0]);
     Set_axis(1, y_lo, y_hi);
@@ -361,6 +362,7 @@ bool PlotChart::Every_decade_fits(double lo, double hi, bool horizontal) const {
 }
 
 void PlotChart::Place() {
+    Cache_lines();  // a new layout makes new lines
     // A smaller plot area may hold the labels of every other decade only (and a larger one
     // every decade again): an axis laid out anew comes back here once more, to the same end.
     for (size_t i = 0; i < ranges_.size(); ++i) {
@@ -417,6 +419,8 @@ void PlotChart::Line_pens(qreal ratio) {
     // stroking it, at every layout and every hit test. At other scale factors, and in a
     // picture, the lines keep their own width.
     const bool cosmetic = ratio == 1.0;
+    window_lines_ = ratio > 0;
+    Cache_lines();
     if (cosmetic == cosmetic_lines_ && pens_set_) return;
     cosmetic_lines_ = cosmetic;
     pens_set_ = true;
@@ -429,6 +433,19 @@ void PlotChart::Line_pens(qreal ratio) {
         axes[i]->setGridLinePen(thin(pens_[i][0]));
         axes[i]->setMinorGridLinePen(thin(pens_[i][1]));
         axes[i]->setLinePen(thin(pens_[i][2]));
+    }
+}
+
+void PlotChart::Cache_lines() {
+    // In the window each grid and tick line keeps its pixels between repaints: a recalculation
+    // or a draw that leaves the axes as they were copies them instead of stroking the dashes
+    // of every line again. A picture draws the lines themselves, so that a vector one holds
+    // lines, not images.
+    if (chart_->scene() == nullptr) return;
+    const auto mode = window_lines_ ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
+    for (QGraphicsItem* item : chart_->scene()->items()) {
+        if (item->type() == QGraphicsLineItem::Type && item->cacheMode() != mode)
+            item->setCacheMode(mode);
     }
 }
 

@@ -104,7 +104,9 @@ class PlotChart {
     std::array<Range, 5> ranges_{};  // as Set_axis was given them
     std::array<QLogValueAxis*, 5> Axes() const;
     std::vector<std::array<QPen, 3>> pens_;  // by axis: grid, minor grid, line and ticks
+    void Cache_lines();
     bool cosmetic_lines_ = false;
+    bool window_lines_ = true;
     bool pens_set_ = false;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.

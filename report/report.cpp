@@ -1,8 +1,9 @@
 // The report's lines in their order, and Save_rslt.
 #include "report/report.h"
 
-#include <algorithm>
+#include <string_view>
 
+#include "engine/captions.h"
 #include "engine/messages.h"
 #include "engine/physics/conditions.h"
 #include "engine/text/display_format.h"
@@ -30,9 +31,10 @@ QString Result_line(const QString& caption, const QString& unit, float value) {
 }  // namespace
 
 QString Cut_last(const QString& text) {
-    qsizetype keep = text.size() - 1;
-    if (keep > 0 && text[keep].isLowSurrogate() && text[keep - 1].isHighSurrogate()) --keep;
-    return text.left(std::max<qsizetype>(keep, 0));
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view cut =
+        caption::Cut_last({utf8.constData(), static_cast<size_t>(utf8.size())});
+    return QString::fromUtf8(cut.data(), static_cast<qsizetype>(cut.size()));
 }
 
 QString Report_title_line() {

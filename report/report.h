@@ -15,19 +15,24 @@
 
 namespace velmora {
 
-// The window's state at the moment of saving, as plain values.
-struct ReportState {
-    // Captions of the labels, each ending in "：".
+// The captions the report writes: the labels' (each ending in "："), the result check boxes' and
+// the results' units.
+struct ReportCaptions {
     QString Lbl_gasA, Lbl_prs, Lbl_unit_prs, Lbl_tmp, Lbl_unit_tmp, Lbl_lng, Lbl_unit_lng, Lbl_gasB;
     std::array<QString, 7> Chk_rslt;   // captions of the result check boxes, by result index
     std::array<QString, 7> Unit_rslt;  // unit captions of the results (index 4 is not used)
-    std::array<QString, 3> Txt_cndt;   // texts of the pressure, temperature and length boxes
+};
+
+// The window's state at the moment of saving, as plain values: its captions, then the rest.
+struct ReportState : ReportCaptions {
+    std::array<QString, 3> Txt_cndt;  // texts of the pressure, temperature and length boxes
     QString Gas_a_name, Gas_b_name;
     std::int16_t Flg_kn = 0, Flg_vis = 0, Flg_dif = 0;
     CalcResult result;  // the stored results of the last calculation
 };
 
-// The text without its last character (a caption without its closing colon).
+// The text without its last character (a caption without its closing colon), as
+// caption::Cut_last cuts the engine's captions.
 QString Cut_last(const QString& text);
 
 // "Velmora  Version 2.13": the title, then major version, ".", minor version and revision.

@@ -1,17 +1,11 @@
 #include "report/report_state.h"
 
 #include "engine/captions.h"
-#include "engine/physics/conditions.h"
+#include "engine/physics/units.h"
 
 namespace velmora {
 
 namespace {
-
-template <class Labels>
-QString Label_at(const Labels& labels, int index) {
-    if (index < 0 || index >= static_cast<int>(labels.size())) return QString();
-    return QString::fromUtf8(labels[static_cast<size_t>(index)]);
-}
 
 QString Name_at(const GasTable& table, std::int16_t index) {
     if (index < 0 || index >= GasTable::kSlots) return QString();
@@ -24,9 +18,9 @@ ReportCaptions System_captions(std::int16_t Unit_prs, std::int16_t Unit_tmp) {
     ReportCaptions c;
     c.Lbl_gasA = QString::fromUtf8(caption::kGasA);
     c.Lbl_prs = QString::fromUtf8(caption::kPressure);
-    c.Lbl_unit_prs = Label_at(Prs_unit_label, Unit_prs);
+    c.Lbl_unit_prs = QString::fromUtf8(Prs_unit_label(Unit_prs));
     c.Lbl_tmp = QString::fromUtf8(caption::kTemperature);
-    c.Lbl_unit_tmp = Label_at(Tmp_unit_label, Unit_tmp);
+    c.Lbl_unit_tmp = QString::fromUtf8(Tmp_unit_label(Unit_tmp));
     c.Lbl_lng = QString::fromUtf8(caption::kLength);
     c.Lbl_unit_lng = QString::fromUtf8(Lng_unit_label);
     c.Lbl_gasB = QString::fromUtf8(caption::kGasB);
@@ -40,16 +34,7 @@ ReportCaptions System_captions(std::int16_t Unit_prs, std::int16_t Unit_tmp) {
 ReportState Report_state_of(const ReportCaptions& captions, const CalcRequest& request,
                             const GasTable& table, const CalcResult& result) {
     ReportState s;
-    s.Lbl_gasA = captions.Lbl_gasA;
-    s.Lbl_prs = captions.Lbl_prs;
-    s.Lbl_unit_prs = captions.Lbl_unit_prs;
-    s.Lbl_tmp = captions.Lbl_tmp;
-    s.Lbl_unit_tmp = captions.Lbl_unit_tmp;
-    s.Lbl_lng = captions.Lbl_lng;
-    s.Lbl_unit_lng = captions.Lbl_unit_lng;
-    s.Lbl_gasB = captions.Lbl_gasB;
-    s.Chk_rslt = captions.Chk_rslt;
-    s.Unit_rslt = captions.Unit_rslt;
+    static_cast<ReportCaptions&>(s) = captions;
     for (int i = 0; i < 3; ++i) s.Txt_cndt[i] = QString::fromStdString(request.input.text[i]);
     s.Gas_a_name = Name_at(table, request.gas_a);
     s.Gas_b_name = Name_at(table, request.gas_b);

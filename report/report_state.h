@@ -12,13 +12,6 @@
 
 namespace velmora {
 
-// The captions the report writes, each label ending in "：".
-struct ReportCaptions {
-    QString Lbl_gasA, Lbl_prs, Lbl_unit_prs, Lbl_tmp, Lbl_unit_tmp, Lbl_lng, Lbl_unit_lng, Lbl_gasB;
-    std::array<QString, 7> Chk_rslt;   // by result index
-    std::array<QString, 7> Unit_rslt;  // index 4 is not used
-};
-
 // The window's captions as it shows them at design time, with the unit labels of the units.
 ReportCaptions System_captions(std::int16_t Unit_prs, std::int16_t Unit_tmp);
 

@@ -220,11 +220,6 @@ QByteArray Profile_with_all(QByteArrayView file, QByteArrayView section,
     return out;
 }
 
-QString Profile_value(const QByteArray& file, const QString& section, const QString& key) {
-    const QByteArray k = key.toUtf8();
-    return QString::fromUtf8(Profile_values(file, section.toUtf8(), {k}).front());
-}
-
 QByteArray Profile_with(const QByteArray& file, const QString& section, const QString& key,
                         const QString& value) {
     return Profile_with_all(file, section.toUtf8(), {{key.toUtf8(), value.toUtf8()}});

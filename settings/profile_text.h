@@ -22,8 +22,7 @@ std::vector<QByteArray> Profile_values(QByteArrayView file, QByteArrayView secti
 QByteArray Profile_with_all(QByteArrayView file, QByteArrayView section,
                             const std::vector<std::pair<QByteArray, QByteArray>>& keys);
 
-// One key of each: the value as text, and the file with one key set.
-QString Profile_value(const QByteArray& file, const QString& section, const QString& key);
+// The file with one key set.
 QByteArray Profile_with(const QByteArray& file, const QString& section, const QString& key,
                         const QString& value);
 

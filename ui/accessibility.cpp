@@ -124,7 +124,7 @@ class NamedWidget : public QAccessibleWidget {
     QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match) const override {
         auto all = QAccessibleWidget::relations(match);
-        if (Naming_of(widget()) == nullptr && !qobject_cast<QLineEdit*>(widget())) return all;
+        if (Naming_of(widget()) == nullptr && !widget()->property(kExposed).isValid()) return all;
         decltype(all) kept;
         for (const auto& r : all) {
             if (r.second & QAccessible::Label) continue;
@@ -310,7 +310,12 @@ QAccessibleInterface* Face(const QString&, QObject* object) {
     auto* w = static_cast<QWidget*>(object);
     if (w->property(kNotice).isValid()) return new NoticeFace(w);
     const QVariant as = object->property(kExposed);
-    if (!as.isValid()) return nullptr;
+    if (!as.isValid()) {
+        // Every other line box too (the Save dialog's file name, say) reads whole; it keeps the
+        // label beside it, which is all the name it has.
+        if (auto* box = qobject_cast<QLineEdit*>(w)) return new BoxFace(box);
+        return nullptr;
+    }
     switch (static_cast<Exposed>(as.toInt())) {
         case Exposed::List:
             if (auto* list = qobject_cast<QComboBox*>(w)) return new ListFace(list);

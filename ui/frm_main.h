@@ -15,8 +15,8 @@
 #include "engine/physics/kinetics.h"
 #include "platform/file_time.h"
 #include "platform/launcher.h"
-#include "settings/app_state.h"
 #include "settings/window_position.h"
+#include "ui/app_state.h"
 
 class QAction;
 class QCheckBox;

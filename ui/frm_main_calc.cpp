@@ -69,7 +69,7 @@ void FrmMain::Cmd_calc_Click() {
     const CalcRequest request = Calc_request();
     const CalcOutcome outcome = Calculate(state_.gas, request);
     if (!outcome.ok()) {
-        const Rejection& rejected = outcome.rejection();
+        const Refusal& rejected = outcome.refusal();
         if (outcome.converted()) cndt_ = *outcome.converted();
         forms::Show_msg(rejected.message);
         if (rejected.box >= 0) {

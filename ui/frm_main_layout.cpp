@@ -20,6 +20,7 @@
 #include "ui/frame_style.h"
 #include "ui/frm_main.h"
 #include "ui/pictures.h"
+#include "ui/utf8.h"
 #include "velmora_version.h"
 
 namespace velmora {
@@ -27,8 +28,6 @@ namespace velmora {
 namespace {
 
 using forms::Twips_rect;
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <class W>
 W* Place(W* w, const char* name, double left, double top, double width, double height) {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/physics/conditions.h"
+#include "engine/physics/units.h"
 #include "ui/accessibility.h"
 #include "ui/forms.h"
 #include "ui/frame_style.h"
@@ -153,8 +153,8 @@ void FrmOption::Form_Load() {
     // A value from a hand-edited file outside its group selects nothing; Apply_option then
     // keeps it unless the user picks a button.
     const Settings& s = state_.settings;
-    if (s.Unit_prs >= 0 && s.Unit_prs < 3) Opt_unit_prs[s.Unit_prs]->setChecked(true);
-    if (s.Unit_tmp >= 0 && s.Unit_tmp < 2) Opt_unit_tmp[s.Unit_tmp]->setChecked(true);
+    if (Prs_unit(s.Unit_prs)) Opt_unit_prs[s.Unit_prs]->setChecked(true);
+    if (Tmp_unit(s.Unit_tmp)) Opt_unit_tmp[s.Unit_tmp]->setChecked(true);
     if (s.Clr_mode >= 0 && s.Clr_mode < 2) Opt_clr_btn[s.Clr_mode]->setChecked(true);
     Tab_to_selected(Opt_unit_prs);
     Tab_to_selected(Opt_unit_tmp);
@@ -177,14 +177,14 @@ void FrmOption::Apply_option() {
     for (int i = 0; i < 3; ++i) {
         if (Opt_unit_prs[i]->isChecked()) s.Unit_prs = static_cast<std::int16_t>(i);
     }
-    if (s.Unit_prs >= 0 && s.Unit_prs < 3 && host_.set_unit_prs_caption) {
-        host_.set_unit_prs_caption(QString::fromUtf8(Prs_unit_label[s.Unit_prs]));
+    if (Prs_unit(s.Unit_prs) && host_.set_unit_prs_caption) {
+        host_.set_unit_prs_caption(QString::fromUtf8(Prs_unit(s.Unit_prs)->label));
     }
     for (int i = 0; i < 2; ++i) {
         if (Opt_unit_tmp[i]->isChecked()) s.Unit_tmp = static_cast<std::int16_t>(i);
     }
-    if (s.Unit_tmp >= 0 && s.Unit_tmp < 2 && host_.set_unit_tmp_caption) {
-        host_.set_unit_tmp_caption(QString::fromUtf8(Tmp_unit_label[s.Unit_tmp]));
+    if (Tmp_unit(s.Unit_tmp) && host_.set_unit_tmp_caption) {
+        host_.set_unit_tmp_caption(QString::fromUtf8(Tmp_unit(s.Unit_tmp)->label));
     }
     for (int i = 0; i < 2; ++i) {
         if (Opt_clr_btn[i]->isChecked()) s.Clr_mode = static_cast<std::int16_t>(i);

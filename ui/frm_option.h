@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "settings/app_state.h"
+#include "ui/app_state.h"
 
 class QComboBox;
 class QGroupBox;

@@ -2,8 +2,10 @@
 
 Double-precision arithmetic on 32-bit operands and constants, rounded to the nearest 32-bit
 float where the engine rounds (the collision integral and the viscosity). Python's floats are
-doubles and math.exp / math.pow call the same C library as the engine, so the result is the
-engine's float bit for bit.
+doubles; math.exp and math.pow are the C library's, where the engine computes its own
+correctly rounded exp and pow (engine/exact/), so the two part only where the C library rounds
+an argument the other way. data/fit/check_calc.py checks the values velmora-calc shows against
+these.
 """
 
 import math

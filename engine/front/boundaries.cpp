@@ -1,7 +1,6 @@
 #include "engine/front/boundaries.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/failure.h"
 #include "engine/messages.h"
@@ -29,10 +28,9 @@ std::array<RegimeBoundary, 3> Boundary_pressures(double pressure, float kn) {
 
 std::array<RegimeBoundary, 3> Boundary_pressures(const CalcCondition& cndt, float kn,
                                                  std::int16_t Unit_prs) {
-    if (Unit_prs < 0 || Unit_prs >= static_cast<int>(Prs_factor.size()))
-        throw ArithmeticError(msg::kIndexOutOfRange);
-    const double factor = Prs_factor[static_cast<size_t>(Unit_prs)];
-    return Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / factor, kn);
+    const PrsUnit* unit = Prs_unit(Unit_prs);
+    if (!unit) throw ArithmeticError(msg::kIndexOutOfRange);
+    return Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / unit->to_pa, kn);
 }
 
 std::optional<DiluteLimit> Dilute_limit(const GasRecord& gas, const CalcCondition& cndt,
@@ -48,11 +46,11 @@ std::optional<DiluteLimit> Dilute_limit(const GasRecord& gas, const CalcConditio
 
 std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCondition& cndt,
                                             float path, std::int16_t Unit_prs) {
-    if (Unit_prs < 0 || Unit_prs >= static_cast<int>(Prs_factor.size())) return std::nullopt;
+    const PrsUnit* unit = Prs_unit(Unit_prs);
+    if (!unit) return std::nullopt;
     const std::optional<DiluteLimit> limit = Dilute_limit(gas, cndt, path);
     if (!limit) return std::nullopt;
-    const double factor = Prs_factor[static_cast<size_t>(Unit_prs)];
-    return static_cast<double>(cndt.Cndt_prs) / factor * static_cast<double>(path) /
+    return static_cast<double>(cndt.Cndt_prs) / unit->to_pa * static_cast<double>(path) /
            limit->ten_diameters;
 }
 
@@ -61,12 +59,6 @@ std::string Dilute_limit_text(const DiluteLimit& limit) {
            " m が有効分子直径の10倍 " + Format_result(static_cast<float>(limit.ten_diameters)) +
            " m より短く、分子が衝突の合間に自由に飛ぶという前提が成り立ちません" +
            "（値はモデルの計算値です）";
-}
-
-const char* Regime_word(FlowRegime regime) {
-    // The word of the main window's regime label, so that the two are spelled alike.
-    const char* caption = Regime_caption(regime);
-    return std::strrchr(caption, ' ') + 1;
 }
 
 std::string Boundary_line(const RegimeBoundary& boundary) {

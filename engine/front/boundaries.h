@@ -53,10 +53,6 @@ std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCond
 // 適用外: 平均自由行程 6.6001E-11 m が有効分子直径の10倍 3.7491E-09 m より短い…".
 std::string Dilute_limit_text(const DiluteLimit& limit);
 
-// The regime's own word as the plot labels its band: "連続流", "滑り流", "遷移流",
-// "自由分子流".
-const char* Regime_word(FlowRegime regime);
-
 // "連続流/滑り流: 1.2345E-01": the pair of regimes and the pressure in the display format.
 std::string Boundary_line(const RegimeBoundary& boundary);
 

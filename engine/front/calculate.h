@@ -4,15 +4,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 
-#include "engine/message.h"
 #include "engine/physics/conditions.h"
 #include "engine/physics/kinetics.h"
-#include "engine/text/number_text.h"
+#include "engine/refusal.h"
 
 namespace velmora {
 
@@ -33,63 +30,33 @@ struct Calculation {                     // a success
     const char* diffusion_caption = "";  // "自己拡散係数：" or "相互拡散係数："
 };
 
-struct Rejection {
-    // The condition box a check rejected (to focus, its text selected), else -1. A check's
-    // rejection names its box under "エラー" too (a number beyond the float range).
-    int box = -1;
-    Message message;  // 入力エラー / リードエラー (no molecular data) / エラー
-};
-
 // Exactly one of the two.
 class CalcOutcome {
   public:
     CalcOutcome(Calculation calculation)  // NOLINT: implicit by design
         : value_(std::move(calculation)), converted_(std::get<Calculation>(value_).cndt) {}
-    CalcOutcome(Rejection rejection) : value_(std::move(rejection)) {}  // NOLINT
+    CalcOutcome(Refusal refusal) : value_(std::move(refusal)) {}  // NOLINT
 
     bool ok() const { return std::holds_alternative<Calculation>(value_); }
     const Calculation& calculation() const { return std::get<Calculation>(value_); }
-    const Rejection& rejection() const { return std::get<Rejection>(value_); }
+    const Refusal& refusal() const { return std::get<Refusal>(value_); }
 
     // The conditions in SI once the texts were converted, even when the computation failed.
     const std::optional<CalcCondition>& converted() const { return converted_; }
-    CalcOutcome& With_converted(const CalcCondition& cndt) {
-        converted_ = cndt;
-        return *this;
-    }
 
   private:
-    std::variant<Calculation, Rejection> value_;
+    friend CalcOutcome Calculate(const GasTable&, const CalcRequest&, const CndtReading&);
+    std::variant<Calculation, Refusal> value_;
     std::optional<CalcCondition> converted_;
 };
 
+// The one calculation: Check_cndt on the texts, To_condition, then Calc_rslt; the first
+// refusal ends it (a failure of the computation names no box).
 CalcOutcome Calculate(const GasTable& table, const CalcRequest& request);
 
-// A request whose fixed texts (temperature, length) are checked and converted once, for a
-// series of calculations that differ only in the pressure text. At(text) gives what Calculate
-// gives for the request with that pressure text: the rejections come in the same order.
-class PreparedCalc {
-  public:
-    PreparedCalc(const GasTable& table, const CalcRequest& request);
-    CalcOutcome At(const std::string& pressure_text) const;
-
-    // At without building an outcome, for a sweep's rows: fills `done` and gives nullopt, or
-    // gives At's rejection; `converted` tells whether the texts were converted (done.cndt set).
-    std::optional<Rejection> At_into(std::string_view pressure_text, Calculation& done,
-                                     bool& converted) const;
-    // The same for a pressure text whose reading is known already (`number` is what
-    // Parse_float gives for it).
-    std::optional<Rejection> At_into(std::string_view pressure_text,
-                                     const NumberText<float>& number, Calculation& done,
-                                     bool& converted) const;
-
-  private:
-    const GasTable& table_;
-    const CalcRequest& request_;
-    std::optional<Rejection> before_pressure_;  // the temperature unit
-    std::optional<Rejection> after_pressure_;   // a fixed box, then the unit indices
-    std::optional<Rejection> temperature_failure_;
-    CalcCondition fixed_;  // the temperature and length in SI
-};
+// The same on texts already read (request.input is not read again): a sweep reads each row's
+// pressure into its reading and calculates from it.
+CalcOutcome Calculate(const GasTable& table, const CalcRequest& request,
+                      const CndtReading& reading);
 
 }  // namespace velmora

@@ -8,16 +8,18 @@ namespace velmora {
 
 namespace {
 
-RangeRefusal Refused(int box, const std::string& title, const std::string& text) {
-    return RangeRefusal{box,
-                        Message{title, text + " (" + Range_box_name(box) + ")", MsgIcon::Error}};
+Refusal Refused(int box, const std::string& title, const std::string& text) {
+    return Refusal{box, Message{title, text + " (" + Range_box_name(box) + ")", MsgIcon::Error}};
 }
 
 // One end, checked as the pressure box checks its text.
-std::optional<RangeRefusal> Check_end(int box, const std::string& text) {
-    const CndtCheck check = Check_number(kBoxPressure, Parse_float(text), text.empty(), 0);
-    if (check.ok) return std::nullopt;
-    return Refused(box, check.title, check.message);
+std::optional<Refusal> Check_end(int box, const std::string& text) {
+    CndtReading reading;
+    Read_box(reading, kBoxPressure, text);
+    reading.enabled[kBoxPressure] = true;
+    const std::optional<Refusal> refused = Check_cndt(reading, 0);
+    if (!refused) return std::nullopt;
+    return Refused(box, refused->message.title, refused->message.text);
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ const char* Range_box_name(int box) {
     return "点数";
 }
 
-std::optional<RangeRefusal> Check_pressure_range(const SweepRange& range, long long most_points) {
+std::optional<Refusal> Check_pressure_range(const SweepRange& range, long long most_points) {
     if (auto bad = Check_end(kRangeFrom, range.from)) return bad;
     if (auto bad = Check_end(kRangeTo, range.to)) return bad;
     // The sweep steps between the float values of the ends: ends that read as one float
@@ -46,7 +48,7 @@ std::optional<RangeRefusal> Check_pressure_range(const SweepRange& range, long l
     return std::nullopt;
 }
 
-std::optional<RangeRefusal> Read_range_count(std::string_view text, long long& count) {
+std::optional<Refusal> Read_range_count(std::string_view text, long long& count) {
     const NumberText<long long> n = Parse_integer(text);
     if (n.status == NumberStatus::Ok) {
         count = n.value;

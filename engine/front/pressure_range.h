@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/message.h"
+#include "engine/refusal.h"
 
 namespace velmora {
 
@@ -19,12 +19,6 @@ struct SweepRange {  // pressures as typed, in the unit of the request
 // The parts of a range, in the order they are checked: its lower end, its upper end, its count.
 enum RangeBox : int { kRangeFrom = 0, kRangeTo = 1, kRangeCount = 2 };
 
-// A refused range: the part at fault (to focus) and the message, which names that part.
-struct RangeRefusal {
-    int box = kRangeFrom;
-    Message message;
-};
-
 inline constexpr long long kFewestRangePoints = 2;
 inline constexpr long long kAnyRangePoints = std::numeric_limits<long long>::max();
 
@@ -34,12 +28,13 @@ const char* Range_box_name(int box);
 // Nullopt for a usable range: each end a pressure the pressure box takes (the same title and
 // message for an empty, a non-numeric, an overflowing or an out-of-range text), two ends that
 // differ as the sweep reads them, and from kFewestRangePoints to `most_points` points. Else the
-// first part at fault, in box order, its message followed by " (NAME)".
-std::optional<RangeRefusal> Check_pressure_range(const SweepRange& range,
-                                                 long long most_points = kAnyRangePoints);
+// refusal of the first part at fault, in box order (its box a RangeBox), its message followed
+// by " (NAME)".
+std::optional<Refusal> Check_pressure_range(const SweepRange& range,
+                                            long long most_points = kAnyRangePoints);
 
 // The count as typed in a box: blanks around a decimal integer. Sets `count` and returns
 // nullopt, or the refusal of the count box as Check_pressure_range words it.
-std::optional<RangeRefusal> Read_range_count(std::string_view text, long long& count);
+std::optional<Refusal> Read_range_count(std::string_view text, long long& count);
 
 }  // namespace velmora

@@ -17,14 +17,7 @@ namespace velmora {
 
 namespace {
 
-// A caption without its closing full-width colon.
-std::string Bare(const char* caption) {
-    static const std::string colon = "：";
-    std::string s = caption;
-    if (s.size() >= colon.size() && s.compare(s.size() - colon.size(), colon.size(), colon) == 0)
-        s.resize(s.size() - colon.size());
-    return s;
-}
+std::string Bare(const char* caption) { return std::string(caption::Cut_last(caption)); }
 
 std::string Column(const char* caption, const char* unit) {
     return ',' + Bare(caption) + '(' + unit + ')';
@@ -51,21 +44,22 @@ class Pressures {
 };
 
 // Every row of a sweep in order, each the one calculation at its pressure text, given to
-// `row(text, calculation)`, which answers whether to go on; the first rejection ends it.
+// `row(text, calculation)`, which answers whether to go on; the first refusal ends it. The
+// fixed boxes are read once; each row reads its pressure text into the reading.
 template <class Row>
-std::optional<Rejection> Each_row(const GasTable& table, const CalcRequest& fixed,
-                                  const SweepRange& range, Row&& row) {
-    if (auto bad = Check_pressure_range(range)) return Rejection{-1, bad->message};
+std::optional<Refusal> Each_row(const GasTable& table, const CalcRequest& fixed,
+                                const SweepRange& range, Row&& row) {
+    if (auto bad = Check_pressure_range(range)) return Refusal{-1, bad->message};
     const Pressures pressures(range);
-    const PreparedCalc calc(table, fixed);
-    Calculation done;
-    bool converted = false;
+    CndtReading reading = Read_cndt(fixed.input);
     char text[kPressureTextMax];
     for (long long i = 0; i < range.count; ++i) {
         const std::string_view pressure = pressures.Text(i, text);
-        const NumberText<float> number{NumberStatus::Ok, Pressure_text_value(pressure)};
-        if (auto rejected = calc.At_into(pressure, number, done, converted)) return rejected;
-        if (!row(pressure, done)) break;
+        Read_box(reading, kBoxPressure, pressure,
+                 {NumberStatus::Ok, Pressure_text_value(pressure)});
+        const CalcOutcome outcome = Calculate(table, fixed, reading);
+        if (!outcome.ok()) return outcome.refusal();
+        if (!row(pressure, outcome.calculation())) break;
     }
     return std::nullopt;
 }
@@ -88,11 +82,8 @@ char* Row_to(char* out, const CalcRequest& request, std::string_view pressure_te
     if (request.knudsen_on) {
         *out++ = ',';
         out = value(out, 4, r.Rslt_kn);
-        // The regime's own word, after the caption's last space.
-        const char* label = Regime_caption(calculation.output.regime);
-        const char* space = std::strrchr(label, ' ');
         *out++ = ',';
-        out = Put(out, space ? space + 1 : label);
+        out = Put(out, Regime_word(calculation.output.regime));
     }
     if (request.viscosity_on) {
         *out++ = ',';
@@ -192,9 +183,9 @@ float Pressure_text_value(std::string_view text) {
     return e >= 0 ? static_cast<float>(m) * kTen[e] : static_cast<float>(m) / kTen[-e];
 }
 
-std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
-                               const SweepRange& range,
-                               const std::function<void(const SweepRow&)>& row) {
+std::optional<Refusal> Sweep(const GasTable& table, const CalcRequest& fixed,
+                             const SweepRange& range,
+                             const std::function<void(const SweepRow&)>& row) {
     SweepRow r;
     return Each_row(table, fixed, range, [&](std::string_view text, const Calculation& done) {
         r.pressure_text.assign(text);
@@ -204,23 +195,24 @@ std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
     });
 }
 
-std::optional<Rejection> Check_sweep(const GasTable& table, const CalcRequest& fixed,
-                                     const SweepRange& range) {
-    if (auto bad = Check_pressure_range(range)) return Rejection{-1, bad->message};
+std::optional<Refusal> Check_sweep(const GasTable& table, const CalcRequest& fixed,
+                                   const SweepRange& range) {
+    if (auto bad = Check_pressure_range(range)) return Refusal{-1, bad->message};
     // The pressure is the one box that changes from row to row and every check of it is a
     // bound, so the rows between two rows that pass pass too.
     const Pressures pressures(range);
-    const PreparedCalc calc(table, fixed);
+    CndtReading reading = Read_cndt(fixed.input);
     char text[kPressureTextMax];
     for (const long long i : {0LL, range.count - 1}) {
-        const CalcOutcome outcome = calc.At(std::string(pressures.Text(i, text)));
-        if (!outcome.ok()) return outcome.rejection();
+        Read_box(reading, kBoxPressure, pressures.Text(i, text));
+        const CalcOutcome outcome = Calculate(table, fixed, reading);
+        if (!outcome.ok()) return outcome.refusal();
     }
     return std::nullopt;
 }
 
-std::optional<Rejection> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
-                                   const SweepRange& range, std::ostream& out) {
+std::optional<Refusal> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
+                                 const SweepRange& range, std::ostream& out) {
     if (auto rejected = Check_sweep(table, fixed, range)) return rejected;
     Csv_stream csv(out);
     Result_texts texts;
@@ -236,10 +228,7 @@ std::optional<Rejection> Sweep_csv(const GasTable& table, const CalcRequest& fix
 }
 
 std::string Sweep_csv_pressure_caption(const CalcRequest& request) {
-    const int u = request.Unit_prs;
-    const char* unit =
-        u >= 0 && u < static_cast<int>(Prs_unit_label.size()) ? Prs_unit_label[u] : "";
-    return Bare(caption::kPressure) + "(" + unit + ")";
+    return Bare(caption::kPressure) + "(" + Prs_unit_label(request.Unit_prs) + ")";
 }
 
 std::string Sweep_csv_header(const CalcRequest& request, const Calculation& first) {

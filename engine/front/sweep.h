@@ -20,12 +20,12 @@ struct SweepRow {
 };
 
 // Calls `row` for each of `count` pressures spaced evenly in log from `from` to `to` (the
-// temperature and length texts of `fixed` are checked and converted once); stops at the first
-// rejection and returns it, the rows before it delivered. A range Check_pressure_range refuses
-// is a Rejection with box -1 and its message, before any row.
-std::optional<Rejection> Sweep(const GasTable& table, const CalcRequest& fixed,
-                               const SweepRange& range,
-                               const std::function<void(const SweepRow&)>& row);
+// temperature and length texts of `fixed` are read once); stops at the first refusal and
+// returns it, the rows before it delivered. A range Check_pressure_range refuses is a Refusal
+// with box -1 and its message, before any row.
+std::optional<Refusal> Sweep(const GasTable& table, const CalcRequest& fixed,
+                             const SweepRange& range,
+                             const std::function<void(const SweepRow&)>& row);
 
 // The pressure text of a row: the text of "%.6g" in the C locale (six significant digits,
 // trailing zeros dropped, the exponent form below 1e-4 and from 1e6 with at least two exponent
@@ -40,16 +40,16 @@ char* Pressure_text_to(char* out, double pressure);
 float Pressure_text_value(std::string_view pressure_text);
 
 // What a sweep would be refused for, before any row is written: the range (box -1), then the
-// rejection of its first row or of its last one (a pressure past the unit's range, the other
+// refusal of its first row or of its last one (a pressure past the unit's range, the other
 // boxes, the gases). Nullopt when every row will be computed.
-std::optional<Rejection> Check_sweep(const GasTable& table, const CalcRequest& fixed,
-                                     const SweepRange& range);
+std::optional<Refusal> Check_sweep(const GasTable& table, const CalcRequest& fixed,
+                                   const SweepRange& range);
 
 // The whole CSV of a sweep, streamed to `out` in large pieces, nothing kept per row: the header
 // and the rows, each line ending in "\n". A sweep Check_sweep refuses writes nothing and gives
-// that rejection; a write that `out` refuses (its fail state) ends the rows there.
-std::optional<Rejection> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
-                                   const SweepRange& range, std::ostream& out);
+// that refusal; a write that `out` refuses (its fail state) ends the rows there.
+std::optional<Refusal> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
+                                 const SweepRange& range, std::ostream& out);
 
 // The CSV texts, without line ends: the pressure column's caption ("圧力(Pa)"), the header
 // (that caption, then one per result of an item that is on, the diffusion caption from the

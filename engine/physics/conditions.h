@@ -1,5 +1,6 @@
-// The calculation conditions: unit tables, ranges, the check of the three condition texts and
-// their conversion into SI units.
+// The calculation conditions: the check of the three condition texts against their ranges and
+// their conversion into SI units. Every calculation of every front end takes the one path
+// Read_cndt → Check_cndt → To_condition; a sweep reads only its pressure text again per row.
 #pragma once
 
 #include <array>
@@ -8,51 +9,51 @@
 #include <string>
 #include <string_view>
 
+#include "engine/failure.h"
 #include "engine/physics/kinetics.h"
+#include "engine/physics/units.h"
+#include "engine/refusal.h"
 #include "engine/text/number_text.h"
 
 namespace velmora {
 
-inline constexpr std::array<float, 3> Prs_factor{1.0f, 133.322f, 101325.0f};  // to Pa
-inline constexpr std::array<float, 2> Tmp_offset{0.0f, 273.15f};              // to K
-inline constexpr std::array<const char*, 3> Prs_unit_label{"Pa", "Torr", "atm"};
-inline constexpr std::array<const char*, 2> Tmp_unit_label{"K", "℃"};
-inline constexpr const char* Lng_unit_label = "m";
-
 enum CndtBox : int { kBoxPressure = 0, kBoxTemperature = 1, kBoxLength = 2 };
+
+// The pressure box's range in the unit as typed, as decimals: the check compares a pressure with
+// the floats nearest to them, and the plot's default range keeps within them.
+inline constexpr double kPressureLowest = 1e-6;
+inline constexpr double kPressureHighest = 1e6;
 
 struct CndtInput {
     std::array<std::string, 3> text;  // UTF-8, as typed
     std::array<bool, 3> enabled{};    // a box is in use exactly when it is enabled
 };
 
-// Accepted, or the box that was rejected with the title and message to show for it.
-struct CndtCheck {
-    bool ok = true;
-    int box = 0;
-    std::string title;  // "入力エラー" for an input message, "エラー" for a failure
-    std::string message;
+// The three texts as numbers, each read once, and which boxes are in use.
+struct CndtReading {
+    std::array<NumberText<float>, 3> number{};
+    std::array<bool, 3> empty{};  // the text was empty (its message differs from a non-number)
+    std::array<bool, 3> enabled{};
 };
 
-CndtCheck Check_cndt(const CndtInput& input, std::int16_t Unit_tmp);
+CndtReading Read_cndt(const CndtInput& input);
+// Reads `text` into one box of `reading`, as Read_cndt reads it.
+void Read_box(CndtReading& reading, int box, std::string_view text);
+// The same for a text whose reading is known already: `number` is what Parse_float gives for it.
+void Read_box(CndtReading& reading, int box, std::string_view text,
+              const NumberText<float>& number);
 
-// Check_cndt in its steps, for a caller that checks some boxes once and another many times:
-// first the temperature unit, then each box in use in box order; the first rejection wins.
-CndtCheck Check_tmp_unit(std::int16_t Unit_tmp);
-CndtCheck Check_box(int box, const std::string& text, std::int16_t Unit_tmp);  // unit accepted
-// Check_box for a text already recognised as `number`, for a caller that converts it too.
-CndtCheck Check_number(int box, const NumberText<float>& number, bool text_empty,
-                       std::int16_t Unit_tmp);
+// Nullopt when every box in use is acceptable; else the first refusal, in this order: the
+// temperature unit (a failure under "エラー" on the pressure box), then each box in use in box
+// order (its input message, or the overflow failure of a number beyond the float range).
+std::optional<Refusal> Check_cndt(const CndtReading& reading, std::int16_t Unit_tmp);
+std::optional<Refusal> Check_cndt(const CndtInput& input, std::int16_t Unit_tmp);
 
-// The conversion of checked texts into SI. A unit index outside its table is a failure.
+// The conversion of checked texts into SI: the unit indices first (one outside its table is a
+// failure), then the pressure, the temperature and, with the Knudsen item, the length.
+Expected<CalcCondition> To_condition(const CndtReading& reading, std::int16_t Unit_prs,
+                                     std::int16_t Unit_tmp, bool knudsen_on);
 Expected<CalcCondition> To_condition(const CndtInput& input, std::int16_t Unit_prs,
                                      std::int16_t Unit_tmp, bool knudsen_on);
-
-// To_condition in its steps: both unit indices first, then each quantity from its checked text.
-std::optional<Failure> Check_units(std::int16_t Unit_prs, std::int16_t Unit_tmp);
-Expected<float> To_pa(const std::string& text, std::int16_t Unit_prs);  // units accepted
-Expected<float> To_pa(float value, std::int16_t Unit_prs);  // the value its text reads as
-Expected<float> To_kelvin(const std::string& text, std::int16_t Unit_tmp);
-float To_metre(const std::string& text);
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #include "engine/physics/kinetics.h"
 
+#include <cstddef>
+#include <string>
+
 #include "engine/messages.h"
 #include "engine/physics/guarded.h"
 #include "engine/physics/models.h"
@@ -16,8 +19,16 @@ constexpr double kBoltzmann = F32(1.380658e-23f);
 constexpr double kAvogadro = F32(6.0221367e23f);
 constexpr double kThreeK = F32(4.141974e-23f);  // its own constant, not 3 times the 32-bit k
 
-CalcOutput Compute(const GasTable& table, std::int16_t gas_a, std::int16_t gas_b,
-                   const CalcCondition& cond, bool knudsen_on, bool diffusion_on, bool& no_data) {
+// The regime label's captions by FlowRegime, each the label's name, " - " and the regime's
+// own word, which a sweep's column and the plot's bands show alone.
+constexpr const char* kRegimeCaption[] = {"流れの領域 - 連続流", "流れの領域 - 滑り流",
+                                          "流れの領域 - 遷移流", "流れの領域 - 自由分子流"};
+constexpr const char* kNoRegimeCaption = "流れの領域 -";
+constexpr std::size_t kRegimeWordAt = std::char_traits<char>::length("流れの領域 - ");
+
+// Raises ArithmeticError; no molecular data for a gas comes back as the failure.
+Expected<CalcOutput> Compute(const GasTable& table, std::int16_t gas_a, std::int16_t gas_b,
+                             const CalcCondition& cond, bool knudsen_on, bool diffusion_on) {
     const GasRecord& a = table.records.at(gas_a);
     const Num T = F32(cond.Cndt_tmp);
     const Num P = F32(cond.Cndt_prs);
@@ -27,10 +38,7 @@ CalcOutput Compute(const GasTable& table, std::int16_t gas_a, std::int16_t gas_b
 
     const float R_s = Round32(Num(kR) / (Num(kGramToKg) * M_a));
     const Expected<VisDia> vd_a = Calc_vis_dia(a, cond.Cndt_tmp, true);
-    if (!vd_a.ok()) {
-        no_data = true;
-        return out;
-    }
+    if (!vd_a.ok()) return vd_a.failure();
     const float mu = vd_a.value().mu;
     const float d_a = vd_a.value().d_eff;
 
@@ -53,10 +61,7 @@ CalcOutput Compute(const GasTable& table, std::int16_t gas_a, std::int16_t gas_b
         } else {
             const GasRecord& b = table.records.at(gas_b);
             const Expected<VisDia> vd_b = Calc_vis_dia(b, cond.Cndt_tmp, false);
-            if (!vd_b.ok()) {
-                no_data = true;
-                return out;
-            }
+            if (!vd_b.ok()) return vd_b.failure();
             const float d_b = vd_b.value().d_eff;
             const double M_b = Molar_mass_number(b.Mol_wt);
             d_ab = Round32((Num(F32(d_b)) + F32(d_a)) * 0.5);
@@ -103,18 +108,11 @@ FlowRegime Flow_regime(float kn) {
 }
 
 const char* Regime_caption(std::optional<FlowRegime> regime) {
-    if (!regime) return "流れの領域 -";
-    switch (*regime) {
-        case FlowRegime::Continuum:
-            return "流れの領域 - 連続流";
-        case FlowRegime::Slip:
-            return "流れの領域 - 滑り流";
-        case FlowRegime::Transition:
-            return "流れの領域 - 遷移流";
-        case FlowRegime::FreeMolecular:
-            return "流れの領域 - 自由分子流";
-    }
-    return "流れの領域 -";
+    return regime ? kRegimeCaption[static_cast<int>(*regime)] : kNoRegimeCaption;
+}
+
+const char* Regime_word(std::optional<FlowRegime> regime) {
+    return regime ? kRegimeCaption[static_cast<int>(*regime)] + kRegimeWordAt : "-";
 }
 
 const char* Diffusion_caption(std::int16_t gas_a, std::int16_t gas_b) {
@@ -128,10 +126,7 @@ Expected<CalcOutput> Calc_rslt(const GasTable& table, std::int16_t gas_a, std::i
         return Failure::Arithmetic(msg::kIndexOutOfRange);
     }
     try {
-        bool no_data = false;
-        CalcOutput out = Compute(table, gas_a, gas_b, cond, knudsen_on, diffusion_on, no_data);
-        if (no_data) return Failure::No_molecular_data();
-        return out;
+        return Compute(table, gas_a, gas_b, cond, knudsen_on, diffusion_on);
     } catch (const ArithmeticError& e) {
         return Failure::Arithmetic(e.what());
     }

@@ -34,6 +34,9 @@ enum class FlowRegime { Continuum, Slip, Transition, FreeMolecular };
 
 FlowRegime Flow_regime(float kn);
 const char* Regime_caption(std::optional<FlowRegime> regime);  // "流れの領域 - 連続流", ...
+// The regime's own word, the end of its caption: "連続流", "滑り流", "遷移流", "自由分子流";
+// "-" for none.
+const char* Regime_word(std::optional<FlowRegime> regime);
 
 struct CalcOutput {
     CalcResult result;

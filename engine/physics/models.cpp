@@ -46,27 +46,6 @@ auto Bits(T x) {
     return b;
 }
 
-// Vis_lj of the last gas and temperature asked on this thread: a sweep asks for the same one on
-// every row, and its collision integral costs a power and two exponentials. The key is the
-// arguments' bits; a calculation that raises is not kept.
-float Vis_lj_kept(const GasRecord& gas, double M, float T) {
-    struct Kept {
-        std::uint32_t sigma, epsk, T;
-        std::uint64_t M;
-        float mu;
-        bool set;
-    };
-    thread_local Kept kept{};
-    const std::uint32_t sigma = Bits(gas.Lj_sigma), epsk = Bits(gas.Lj_epsk), t = Bits(T);
-    const std::uint64_t m = Bits(M);
-    if (kept.set && kept.sigma == sigma && kept.epsk == epsk && kept.T == t && kept.M == m) {
-        return kept.mu;
-    }
-    const float mu = Vis_lj(gas, M, T);
-    kept = {sigma, epsk, t, m, mu, true};
-    return mu;
-}
-
 // The diameter of the hard sphere whose viscosity at T is mu.
 float Equivalent_diameter(double M, float T, float mu) {
     const float q = Round32(Num(5) / (Num(16) * F32(mu)) * Root_mkT(M, T) / kRootPiAvogadro);
@@ -107,17 +86,34 @@ Expected<double> Molar_mass_value(const MolarMass& m) {
     }
 }
 
+// The viscosity of the last gas and temperature asked on this thread is kept: a sweep asks for
+// the same one on every row, and its collision integral costs a power and two exponentials.
+// The key is the arguments' bits; a calculation that raises is not kept.
 float Calc_vis_lj(const GasRecord& gas, float T) {
-    return Vis_lj(gas, Molar_mass_number(gas.Mol_wt), T);
+    struct Kept {
+        std::uint32_t sigma, epsk, T;
+        std::uint64_t M;
+        float mu;
+        bool set;
+    };
+    thread_local Kept kept{};
+    const double M = Molar_mass_number(gas.Mol_wt);
+    const std::uint32_t sigma = Bits(gas.Lj_sigma), epsk = Bits(gas.Lj_epsk), t = Bits(T);
+    const std::uint64_t m = Bits(M);
+    if (kept.set && kept.sigma == sigma && kept.epsk == epsk && kept.T == t && kept.M == m) {
+        return kept.mu;
+    }
+    const float mu = Vis_lj(gas, M, T);
+    kept = {sigma, epsk, t, m, mu, true};
+    return mu;
 }
 
 Expected<VisDia> Calc_vis_dia(const GasRecord& gas, float T, bool want_viscosity) {
     VisDia out;
     switch (Model_of(gas)) {
         case Model::LennardJones: {
-            const double M = Molar_mass_number(gas.Mol_wt);
-            out.mu = Vis_lj_kept(gas, M, T);
-            out.d_eff = Equivalent_diameter(M, T, out.mu);
+            out.mu = Calc_vis_lj(gas, T);
+            out.d_eff = Equivalent_diameter(Molar_mass_number(gas.Mol_wt), T, out.mu);
             return out;
         }
         case Model::ReferenceViscosity: {

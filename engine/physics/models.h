@@ -27,9 +27,11 @@ inline double Molar_mass_number(const MolarMass& m) {
 // The same for callers outside the engine: the failure as a value.
 Expected<double> Molar_mass_value(const MolarMass& m);
 
-// Chapman-Enskog viscosity from sigma and epsilon/k. Raises ArithmeticError.
+// Chapman-Enskog viscosity from sigma and epsilon/k, as the Lennard-Jones model takes it. Raises
+// ArithmeticError.
 float Calc_vis_lj(const GasRecord& gas, float T);
 
+// The model's viscosity and effective diameter (the Lennard-Jones model's by Calc_vis_lj).
 // Raises ArithmeticError; the failure no molecular data comes back as a value.
 Expected<VisDia> Calc_vis_dia(const GasRecord& gas, float T, bool want_viscosity);
 

@@ -138,10 +138,12 @@ int Cndt(const char* file, int unit_tmp) {
     in.text = {f.readAll().toStdString(), "300", ""};
     in.enabled = {true, true, false};
     const auto t0 = Clock::now();
-    const CndtCheck c = Check_cndt(in, static_cast<std::int16_t>(unit_tmp));
+    const std::optional<Refusal> refused = Check_cndt(in, static_cast<std::int16_t>(unit_tmp));
     const double ms = Ms_since(t0);
-    std::printf("check_ms=%.1f ok=%d box=%d title=%s message=%s\n", ms, c.ok, c.box,
-                c.title.c_str(), c.message.c_str());
+    const Refusal none{0, {}};
+    const Refusal& c = refused ? *refused : none;
+    std::printf("check_ms=%.1f ok=%d box=%d title=%s message=%s\n", ms, !refused, c.box,
+                c.message.title.c_str(), c.message.text.c_str());
     return 0;
 }
 

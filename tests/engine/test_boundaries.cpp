@@ -22,7 +22,7 @@ GasTable One_gas(double M, float sigma, float epsk) {
 }
 
 CalcCondition Condition(float pressure, int Unit_prs, float T, float L) {
-    return {static_cast<float>(static_cast<double>(pressure) * Prs_factor[Unit_prs]), T, L};
+    return {static_cast<float>(static_cast<double>(pressure) * kPrsUnits[Unit_prs].to_pa), T, L};
 }
 
 // The boundaries of a condition, through the engine's own calculation.

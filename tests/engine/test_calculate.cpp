@@ -71,9 +71,9 @@ TEST(Calculate, NamesTheFirstRejectedBoxAndItsMessage) {
     for (const Case& c : cases) {
         const CalcOutcome o = Calculate(Table(), c.request);
         ASSERT_FALSE(o.ok()) << c.text;
-        EXPECT_EQ(o.rejection().box, c.box) << c.text;
-        EXPECT_EQ(o.rejection().message.title, c.title);
-        EXPECT_EQ(o.rejection().message.text, c.text);
+        EXPECT_EQ(o.refusal().box, c.box) << c.text;
+        EXPECT_EQ(o.refusal().message.title, c.title);
+        EXPECT_EQ(o.refusal().message.text, c.text);
     }
     // The texts were converted before the gas turned out to hold no data.
     EXPECT_TRUE(Calculate(Table(), no_data).converted().has_value());

@@ -56,20 +56,21 @@ TEST(CheckCndt, RangesMessagesAndTheBoxReported) {
         {"1", "300", "1", true, -1, false, 0, msg::kTitleError, msg::kIndexOutOfRange},
     };
     for (const auto& c : cases) {
-        const CndtCheck r = Check_cndt(Input(c.p, c.t, c.l, c.length_on), c.unit_tmp);
+        const std::optional<Refusal> r = Check_cndt(Input(c.p, c.t, c.l, c.length_on), c.unit_tmp);
         SCOPED_TRACE(std::string(c.p) + " | " + c.t + " | " + c.l);
-        EXPECT_EQ(r.ok, c.ok);
-        if (!c.ok) {
-            EXPECT_EQ(r.box, c.box);
-            EXPECT_EQ(r.title, c.title);
-            EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(!r, c.ok);
+        if (!c.ok && r) {
+            EXPECT_EQ(r->box, c.box);
+            EXPECT_EQ(r->message.title, c.title);
+            EXPECT_EQ(r->message.text, c.message);
+            EXPECT_EQ(r->message.icon, MsgIcon::Error);
         }
     }
 }
 
 TEST(CheckCndt, OneMillionAtmospheresPassesTheCheck) {
-    EXPECT_FALSE(Check_cndt(Input("1e6", "300", ""), 0).ok) << "an empty length box in use";
-    EXPECT_TRUE(Check_cndt(Input("1e6", "300", "", false), 0).ok);
+    EXPECT_TRUE(Check_cndt(Input("1e6", "300", ""), 0)) << "an empty length box in use";
+    EXPECT_FALSE(Check_cndt(Input("1e6", "300", "", false), 0));
     const auto c = To_condition(Input("1e6", "300", "", false), 2, 0, false);
     ASSERT_TRUE(c.ok());
     EXPECT_EQ(c.value().Cndt_prs, 1.01325e11f);

@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Applies small faults to the engine and the reader one at a time, rebuilds the test programs
-and runs them; every fault must make at least one test fail.
+that see the faulty file (those labelled with its room in CTest) and runs them; every fault
+must make at least one test fail.
 
 Run from the source tree after a first build: python3 tests/golden/mutants.py [NAME_PART]
+(--check only tells whether every fault still applies to the sources, without building.)
 """
 
+import json
 import os
 import subprocess
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILD = os.path.join(ROOT, "build")
-TESTS = ["tests/engine/test_engine", "tests/golden/test_golden", "tests/gasdb/test_gasdb",
-         "tests/cli/test_cli"]
 K = "engine/physics/kinetics.cpp"
 M = "engine/physics/models.cpp"
 C = "engine/physics/conditions.cpp"
@@ -67,10 +68,10 @@ MUTANTS = [
     ("mutual d_AB as the float sum", K, [("d_ab = Round32((Num(F32(d_b)) + F32(d_a)) * 0.5);",
                                           "d_ab = Round32(Num(F32(d_b + d_a)) * 0.5);")]),
     ("lower temperature bound in float arithmetic", C,
-     [("Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]))", "0.0001f - Tmp_offset[Unit_tmp]")]),
+     [("Round32(Num(0.0001) - F32(unit.to_kelvin))", "0.0001f - unit.to_kelvin")]),
     ("lower temperature bound not rounded", C,
-     [("const float lower =\n        box == kBoxTemperature ? Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp])) : kLower[box];",
-       "const double lower =\n        box == kBoxTemperature ? 0.0001 - F32(Tmp_offset[Unit_tmp]) : F32(kLower[box]);")]),
+     [("const float lower =\n        box == kBoxTemperature ? Round32(Num(0.0001) - F32(unit.to_kelvin)) : kLower[box];",
+       "const double lower =\n        box == kBoxTemperature ? 0.0001 - F32(unit.to_kelvin) : F32(kLower[box]);")]),
     # Rounding points added where the arithmetic stays double.
     ("T* rounded", M, [("const Num t_star = Num(F32(T)) / F32(gas.Lj_epsk);",
                         "const Num t_star = F32(Round32(Num(F32(T)) / F32(gas.Lj_epsk)));")]),
@@ -116,13 +117,12 @@ MUTANTS = [
     ("Neufeld E in double", M, [("F32(2.16178f)", "2.16178")]),
     ("Neufeld F in double", M, [("F32(2.43787f)", "2.43787")]),
     ("Chapman-Enskog coefficient as a float", M, [("= 2.669e-6;", "= F32(2.669e-6f);")]),
-    ("Torr factor in double", C, [("F32(Prs_factor[Unit_prs])",
-                                   "(Unit_prs == 1 ? 133.322 : F32(Prs_factor[Unit_prs]))")]),
+    ("Torr factor in double", C, [("F32(prs->to_pa)", "(Unit_prs == 1 ? 133.322 : F32(prs->to_pa))")]),
     ("Celsius offset in double (conversion)", C,
-     [("Num(Parse_float(text).value) + F32(Tmp_offset[Unit_tmp])",
-       "Num(Parse_float(text).value) + (Unit_tmp == 1 ? 273.15 : 0.0)")]),
-    ("Celsius offset in double (check)", C, [("Num(0.0001) - F32(Tmp_offset[Unit_tmp])",
-                                              "Num(0.0001) - (Unit_tmp == 1 ? 273.15 : 0.0)")]),
+     [("Num(reading.number[kBoxTemperature].value) + F32(tmp->to_kelvin)",
+       "Num(reading.number[kBoxTemperature].value) + (Unit_tmp == 1 ? 273.15 : 0.0)")]),
+    ("Celsius offset in double (check)", C, [("Num(0.0001) - F32(unit.to_kelvin)",
+                                              "Num(0.0001) - (unit.to_kelvin != 0.0f ? 273.15 : 0.0)")]),
     ("range bounds in double", C, [("constexpr std::array<float, 3> kLower{1e-6f, 0.0f",
                                     "constexpr std::array<double, 3> kLower{1e-6, 0.0"),
                                    ("1e-9f};", "1e-9};"),
@@ -144,29 +144,23 @@ MUTANTS = [
     ("boxes checked last to first", C, [("for (int box = 0; box < 3; ++box) {",
                                          "for (int box = 2; box >= 0; --box) {")]),
     ("temperature unit checked after the boxes", C,
-     [("    const CndtCheck unit = Check_tmp_unit(Unit_tmp);\n    if (!unit.ok) return unit;\n", ""),
-      ("        if (!check.ok) return check;\n    }\n",
-       "        if (!check.ok) return check;\n    }\n    if (!Check_tmp_unit(Unit_tmp).ok) return Check_tmp_unit(Unit_tmp);\n"),
-      ("Round32(Num(0.0001) - F32(Tmp_offset[Unit_tmp]))",
-       "Round32(Num(0.0001) - (Unit_tmp == 1 ? F32(Tmp_offset[1]) : 0.0))")]),
-    ("pressure checked after the fixed boxes", P,
-     [("    if (after_pressure_) return after_pressure_;\n    const Expected<float> p",
-       "    const Expected<float> p"),
-      ("    if (before_pressure_) return before_pressure_;\n",
-       "    if (before_pressure_) return before_pressure_;\n    if (after_pressure_) return after_pressure_;\n")]),
-    ("unit indices checked before the temperature box", P,
-     [("    for (int box : {kBoxTemperature, kBoxLength}) {",
-       "    if (auto bad = Check_units(request.Unit_prs, request.Unit_tmp)) {\n"
-       "        after_pressure_ = Rejected(*bad);\n        return;\n    }\n"
-       "    for (int box : {kBoxTemperature, kBoxLength}) {")]),
+     [("    if (!unit) return Rejected(kBoxPressure, msg::kTitleError, msg::kIndexOutOfRange);\n", ""),
+      ("reading.empty[box], *unit)", "reading.empty[box], unit ? *unit : kTmpUnits[1])"),
+      ("            return refused;\n        }\n    }\n",
+       "            return refused;\n        }\n    }\n"
+       "    if (!unit) return Rejected(kBoxPressure, msg::kTitleError, msg::kIndexOutOfRange);\n")]),
+    ("conversion before the check", P,
+     [("    if (auto refused = Check_cndt(reading, request.Unit_tmp)) return std::move(*refused);\n", ""),
+      ("    if (!cndt.ok()) return Refused(cndt.failure());\n",
+       "    if (!cndt.ok()) return Refused(cndt.failure());\n"
+       "    if (auto refused = Check_cndt(reading, request.Unit_tmp)) return std::move(*refused);\n")]),
     ("blank text counts as empty", C,
-     [("Check_number(box, Parse_float(text), text.empty(), Unit_tmp)",
-       "Check_number(box, Parse_float(text), text.find_first_not_of(' ') == std::string::npos, "
-       "Unit_tmp)")]),
-    ("blank pressure text counts as empty", P,
-     [("Check_number(kBoxPressure, number, pressure_text.empty(), request_.Unit_tmp)",
-       "Check_number(kBoxPressure, number, "
-       "pressure_text.find_first_not_of(' ') == std::string_view::npos, request_.Unit_tmp)")]),
+     [("reading.empty[box] = text.empty();",
+       "reading.empty[box] = text.find_first_not_of(' ') == std::string_view::npos;")]),
+    ("a box read again keeps its emptiness", C,
+     [("reading.empty[box] = text.empty();", "reading.empty[box] = reading.empty[box] || text.empty();")]),
+    ("converted conditions not kept after a failed computation", P,
+     [("        outcome.converted_ = cndt.value();\n", "")]),
     ("overflow reported as out of range", C,
      [("return Rejected(box, msg::kTitleError, msg::kOverflow);",
        "return Rejected(box, msg::kTitleInput, msg::kOutOfRange);")]),
@@ -252,6 +246,53 @@ def run(cmd):
     return subprocess.run(cmd, cwd=BUILD, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
 
+def programs_by_label():
+    """{label: test programs (paths under the build folder)} from CTest: every test program's
+    tests carry as LABELS the rooms whose code they exercise (tests/*/CMakeLists.txt)."""
+    listing = subprocess.run(["ctest", "--show-only=json-v1"], cwd=BUILD, check=True,
+                             stdout=subprocess.PIPE).stdout
+    programs = {}
+    for test in json.loads(listing)["tests"]:
+        command = test.get("command") or []
+        if not command:
+            continue
+        program = os.path.relpath(command[0], BUILD)
+        if program.startswith(".."):
+            continue  # a script or a program outside the build (python3, bash)
+        for prop in test.get("properties", []):
+            if prop["name"] == "LABELS":
+                for label in prop["value"]:
+                    programs.setdefault(label, set()).add(program)
+    return programs
+
+
+def tests_of_room(path):
+    """The test programs that see a source file: those labelled with its room (engine/,
+    settings/, ...)."""
+    programs = programs_by_label()
+    room = path.split("/")[0]
+    if room not in programs:
+        raise SystemExit("no test program carries the label " + room)
+    return sorted(programs[room])
+
+
+def applicable(mutants):
+    """Whether every fault still applies to the sources as they are: the texts it replaces
+    are there. A change of the code a fault names must change the fault with it; the suite
+    checks this (Mutants.*), which costs no build."""
+    ok = True
+    for name, path, edits in mutants:
+        text = open(os.path.join(ROOT, path), encoding="utf-8").read()
+        for old, new in edits:
+            if old not in text:
+                print("NOT APPLICABLE  %s (%s): %r" % (name, path, old[:60]))
+                ok = False
+                break
+            text = text.replace(old, new)
+    print("%d faults, %s" % (len(mutants), "each applies" if ok else "some no longer apply"))
+    return 0 if ok else 1
+
+
 def campaign(mutants, equivalent, tests_of, only=""):
     """Applies each mutant (name, path, edits) alone, rebuilds the test programs that
     tests_of(path) names (paths under the build folder) and runs them. Returns the exit status:
@@ -303,8 +344,10 @@ def campaign(mutants, equivalent, tests_of, only=""):
 
 
 def main():
+    if sys.argv[1:] == ["--check"]:
+        return applicable(MUTANTS)
     only = sys.argv[1] if len(sys.argv) > 1 else ""
-    return campaign(MUTANTS, EQUIVALENT, lambda path: TESTS, only)
+    return campaign(MUTANTS, EQUIVALENT, tests_of_room, only)
 
 
 if __name__ == "__main__":

@@ -7,49 +7,15 @@ least one of them fail (the equivalent ones are listed below with the reason no 
 
 Run from the source tree after a first build:
     python3 tests/golden/room_mutants.py [NAME_PART [PATH_PART]]
-(PATH_PART keeps the faults of the source files whose path holds it, e.g. "settings/".)
+(PATH_PART keeps the faults of the source files whose path holds it, e.g. "settings/";
+--check only tells whether every fault still applies to the sources, without building.)
 """
 
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from mutants import campaign  # noqa: E402
-
-ENGINE = "tests/engine/test_engine"
-GOLDEN = "tests/golden/test_golden"
-GASDB = "tests/gasdb/test_gasdb"
-CLI = "tests/cli/test_cli"
-SETTINGS = "tests/settings/test_settings"
-PLATFORM = "tests/platform/test_platform"
-REPORT = "tests/report/test_report"
-# Every test of the shell room runs, the ones that start real programs too (about 2 s in all):
-# a filter on "Launcher" once kept two quick ones of the help command out as well.
-SHELL = "tests/shell/test_shell"
-
-# The test programs that see each source file.
-TESTS = {
-    "engine/text/number_text.cpp": [ENGINE, SETTINGS, GASDB, CLI],
-    "engine/front/sweep.cpp": [ENGINE, CLI, GOLDEN],
-    "engine/front/pressure_range.cpp": [ENGINE, CLI],
-    "engine/front/boundaries.cpp": [ENGINE, CLI],
-    "settings/ini.cpp": [SETTINGS],
-    "settings/profile.cpp": [SETTINGS],
-    "settings/profile_text.cpp": [SETTINGS],
-    "settings/settings.cpp": [SETTINGS],
-    "platform/file_replace_posix.cpp": [PLATFORM, SETTINGS, REPORT],
-    "platform/replacement_names.cpp": [PLATFORM, SETTINGS, REPORT],
-    "platform/read_whole.cpp": [PLATFORM, SETTINGS, GASDB],
-    "platform/read_whole_posix.cpp": [PLATFORM, SETTINGS, GASDB],
-    "platform/instance_mark_posix.cpp": [PLATFORM],
-    "shell/open_doc.cpp": [SHELL],
-    "settings/cut_null.cpp": [SETTINGS, REPORT],
-    "report/report.cpp": [REPORT, CLI],
-    "report/report_state.cpp": [REPORT, CLI],
-    "cli/args.cpp": [CLI, GOLDEN],
-    "cli/args.h": [CLI, GOLDEN],
-    "cli/run.cpp": [CLI, GOLDEN],
-}
+from mutants import applicable, campaign, tests_of_room  # noqa: E402
 
 NT = "engine/text/number_text.cpp"
 SW = "engine/front/sweep.cpp"
@@ -117,7 +83,7 @@ MUTANTS = [
       ("Pressure_text_to(text, p)", "Pressure_text_to(text, static_cast<float>(p))")]),
     ("the last point short of the upper end", SW,
      [("static_cast<double>(i) / static_cast<double>(n_ - 1)", "static_cast<double>(i) / static_cast<double>(n_)")]),
-    ("regime column with the whole caption", SW, [("Put(out, space ? space + 1 : label)", "Put(out, space ? label : label)")]),
+    ("regime column with the whole caption", SW, [("Put(out, Regime_word(calculation.output.regime))", "Put(out, Regime_caption(calculation.output.regime))")]),
     ("a result's text kept when its value changes", SW, [("if (!t.valid || t.bits != bits) {", "if (!t.valid) {")]),
     ("every result's text made again", SW, [("if (!t.valid || t.bits != bits) {", "if (true) {")]),
     ("rows written before a later row is rejected", SW,
@@ -127,11 +93,13 @@ MUTANTS = [
     ("the most points refused", PR, [("range.count > most_points", "range.count >= most_points")]),
     ("ends compared as texts", PR,
      [("Parse_float(range.from).value == Parse_float(range.to).value", "range.from == range.to")]),
-    ("blanks around the count refused", PR,
-     [("    while (!text.empty() && blank(text.front())) text.remove_prefix(1);\n", "")]),
+    ("blanks around the count refused", NT,
+     [("    while (i < end && Is_blank(s[i])) ++i;\n    while (end > i && Is_blank(s[end - 1])) --end;\n"
+       "    NumberText<long long> out;",
+       "    while (end > i && Is_blank(s[end - 1])) --end;\n    NumberText<long long> out;")]),
     ("a count beyond the integer range is not a number", PR,
-     [("if (parsed.ec != std::errc()) return Refused(kRangeCount, msg::kTitleInput, msg::kOutOfRange);",
-       "if (parsed.ec != std::errc()) return Refused(kRangeCount, msg::kTitleInput, msg::kEnterNumber);")]),
+     [("if (n.status == NumberStatus::Overflow)\n        return Refused(kRangeCount, msg::kTitleInput, msg::kOutOfRange);",
+       "if (n.status == NumberStatus::Overflow)\n        return Refused(kRangeCount, msg::kTitleInput, msg::kEnterNumber);")]),
     # The boundaries.
     ("boundary bounds in double", BD,
      [("r.pressure = pressure * static_cast<double>(kn) / static_cast<double>(r.kn_bound);",
@@ -145,15 +113,15 @@ MUTANTS = [
     ("boundaries not checked", BD,
      [("        if (!std::isfinite(static_cast<float>(r.pressure))) throw ArithmeticError(msg::kOverflow);\n", "")]),
     ("boundaries in pascals whatever the unit", BD,
-     [("Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / factor, kn)",
-       "Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / (factor > 0 ? 1.0 : 2.0), kn)")]),
+     [("Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / unit->to_pa, kn)",
+       "Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / (unit->to_pa > 0 ? 1.0 : 2.0), kn)")]),
     ("dilute limit at one diameter", BD,
-     [("(10.0 * static_cast<double>(vd.value().d_eff))", "static_cast<double>(vd.value().d_eff)")]),
+     [("10.0 * static_cast<double>(vd.value().d_eff)", "static_cast<double>(vd.value().d_eff)")]),
     ("dilute limit at a hundred diameters", BD,
-     [("(10.0 * static_cast<double>(vd.value().d_eff))", "(100.0 * static_cast<double>(vd.value().d_eff))")]),
+     [("10.0 * static_cast<double>(vd.value().d_eff)", "100.0 * static_cast<double>(vd.value().d_eff)")]),
     ("dilute limit in pascals whatever the unit", BD,
-     [("return static_cast<double>(cndt.Cndt_prs) / factor * static_cast<double>(path) /",
-       "return static_cast<double>(cndt.Cndt_prs) / (factor > 0 ? 1.0 : 2.0) * static_cast<double>(path) /")]),
+     [("return static_cast<double>(cndt.Cndt_prs) / unit->to_pa * static_cast<double>(path) /",
+       "return static_cast<double>(cndt.Cndt_prs) / (unit->to_pa > 0 ? 1.0 : 2.0) * static_cast<double>(path) /")]),
     ("dilute limit from a zero diameter", BD,
      [("if (!vd.ok() || !(vd.value().d_eff > 0.0f)) return std::nullopt;", "if (!vd.ok()) return std::nullopt;")]),
     ("dilute limit with the viscosity asked for", BD,
@@ -290,7 +258,8 @@ MUTANTS = [
     ("code 33 taken for a failure", OD, [("    if (code > 32) return std::nullopt;", "    if (code > 33) return std::nullopt;")]),
     ("an editor that cannot run tried", OD, [("if (!editor.isFile() || !editor.isExecutable()) continue;", "if (!editor.isFile()) continue;")]),
     ("the editor started after the opener took the file", OD,
-     [("    if (!Open_doc(launcher, path, show)) return;\n", "    (void)Open_doc(launcher, path, show);\n")]),
+     [("    if (failure) Edit_database(launcher, win_dir, path, show);",
+       "    Edit_database(launcher, win_dir, path, show);")]),
     ("cut at the last NUL", CN, [("text.indexOf(QChar(u'\\0'))", "text.lastIndexOf(QChar(u'\\0'))")]),
     # The report.
     ("report lines end with LF", RP, [("bytes += line.toLocal8Bit() + \"\\r\\n\";", "bytes += line.toLocal8Bit() + \"\\n\";")]),
@@ -307,8 +276,8 @@ MUTANTS = [
     ("condition texts not cut at their NUL", RP,
      [("QStringLiteral(\"): \") + Cut_null(text);", "QStringLiteral(\"): \") + text;")]),
     ("gas names not cut at their NUL", RP, [("QStringLiteral(\": \") + Cut_null(name);", "QStringLiteral(\": \") + name;")]),
-    ("Cut_last leaves half a character", RP,
-     [("    if (keep > 0 && text[keep].isLowSurrogate() && text[keep - 1].isHighSurrogate()) --keep;\n", "")]),
+    ("Cut_last leaves half a character", "engine/captions.h",
+     [("    while (keep > 0 && (static_cast<unsigned char>(caption[keep]) & 0xC0) == 0x80) --keep;\n", "")]),
     ("the hour without its leading zero", RP, [("yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd H:mm:ss")]),
     ("one blank in the title line", RP, [("kAppTitle) + QStringLiteral(\"  \")", "kAppTitle) + QStringLiteral(\" \")")]),
     ("a failed save under the input title", RP, [("return Message{msg::kTitleError, failure->toStdString()", "return Message{msg::kTitleInput, failure->toStdString()")]),
@@ -333,7 +302,7 @@ MUTANTS = [
     ("a negative number taken for an option", AR,
      [("return c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');",
        "return c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');")]),
-    ("a sweep of no rows taken", AR, [("if (!n || *n < 1) return std::nullopt;", "if (!n || *n < 0) return std::nullopt;")]),
+    ("a sweep of no rows taken", AR, [("if (!n || *n < kFewestRangePoints) {", "if (!n || *n < 0) {")]),
     ("--boundaries without --knudsen", AR,
      [("    if (o.boundaries && !o.length) return \"--boundaries needs --knudsen LENGTH\";\n", "")]),
     ("--report with --sweep", AR,
@@ -374,16 +343,14 @@ EQUIVALENT = {
 }
 
 
-def tests_of(path):
-    return TESTS[path]
-
-
 def main():
+    if sys.argv[1:] == ["--check"]:
+        return applicable(MUTANTS)
     only = sys.argv[1] if len(sys.argv) > 1 else ""
     path_part = sys.argv[2] if len(sys.argv) > 2 else ""
     chosen = [m for m in MUTANTS if path_part in m[1]]
-    return campaign(chosen, {e for e in EQUIVALENT if any(m[0] == e for m in chosen)}, tests_of,
-                    only)
+    return campaign(chosen, {e for e in EQUIVALENT if any(m[0] == e for m in chosen)},
+                    tests_of_room, only)
 
 
 if __name__ == "__main__":

@@ -25,13 +25,13 @@ CalcRequest Request_of(const golden::CalcCase& c) {
 void Expect_outcome(const golden::CalcCase& c, const CalcOutcome& o) {
     if (!c.ok) {
         ASSERT_FALSE(o.ok());
-        EXPECT_EQ(o.rejection().message.title, c.title);
-        EXPECT_EQ(o.rejection().message.text, c.message);
-        EXPECT_EQ(o.rejection().message.icon, MsgIcon::Error);
-        EXPECT_EQ(o.rejection().box, c.box);
+        EXPECT_EQ(o.refusal().message.title, c.title);
+        EXPECT_EQ(o.refusal().message.text, c.message);
+        EXPECT_EQ(o.refusal().message.icon, MsgIcon::Error);
+        EXPECT_EQ(o.refusal().box, c.box);
         return;
     }
-    ASSERT_TRUE(o.ok()) << o.rejection().message.text;
+    ASSERT_TRUE(o.ok()) << o.refusal().message.text;
     const Calculation& k = o.calculation();
     EXPECT_EQ(golden::Bits(k.cndt.Cndt_prs), golden::Bits(c.cndt[0]));
     EXPECT_EQ(golden::Bits(k.cndt.Cndt_tmp), golden::Bits(c.cndt[1]));
@@ -67,12 +67,18 @@ TEST(GoldenCalculate, TheOneRoutineGivesEveryReferenceOutcome) {
     }
 }
 
-TEST(GoldenCalculate, ThePreparedRoutineGivesTheSameAtEachPressureText) {
+// A sweep reads its fixed boxes once and each row's pressure text into that reading: read over
+// a reading of another pressure text, empty or no number, every case gives its outcome.
+TEST(GoldenCalculate, ARowsPressureReadIntoTheSweepsReadingGivesTheSameOutcome) {
     for (const golden::CalcCase& c : golden::Calc_cases()) {
         SCOPED_TRACE(c.name);
         const GasTable table = Table_of(c);
-        const CalcRequest request = Request_of(c);
-        const PreparedCalc prepared(table, request);
-        Expect_outcome(c, prepared.At(c.text[0]));
+        CalcRequest request = Request_of(c);
+        for (const char* before : {"", "x"}) {
+            request.input.text[kBoxPressure] = before;
+            CndtReading reading = Read_cndt(request.input);
+            Read_box(reading, kBoxPressure, c.text[0]);
+            Expect_outcome(c, Calculate(table, request, reading));
+        }
     }
 }

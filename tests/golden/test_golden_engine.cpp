@@ -27,15 +27,16 @@ TEST(GoldenEngine, EveryCalculationMatchesTheReferenceBitForBit) {
         CndtInput input;
         input.text = {c.text[0], c.text[1], c.text[2]};
         input.enabled = {true, true, c.knudsen};
-        const CndtCheck check = Check_cndt(input, static_cast<std::int16_t>(c.unit_tmp));
+        const std::optional<Refusal> refused =
+            Check_cndt(input, static_cast<std::int16_t>(c.unit_tmp));
         if (c.stage == "check") {
-            EXPECT_FALSE(check.ok);
-            EXPECT_EQ(check.title, c.title);
-            EXPECT_EQ(check.message, c.message);
-            EXPECT_EQ(check.box, c.box);
+            ASSERT_TRUE(refused);
+            EXPECT_EQ(refused->message.title, c.title);
+            EXPECT_EQ(refused->message.text, c.message);
+            EXPECT_EQ(refused->box, c.box);
             continue;
         }
-        ASSERT_TRUE(check.ok) << check.message;
+        ASSERT_FALSE(refused) << refused->message.text;
         const auto cond = To_condition(input, static_cast<std::int16_t>(c.unit_prs),
                                        static_cast<std::int16_t>(c.unit_tmp), c.knudsen);
         if (c.stage == "convert") {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/app_state.h"
 #include "tests/support/qt_print.h"
+#include "ui/app_state.h"
 #include "ui/forms.h"
 #include "ui/frm_option.h"
 

@@ -348,6 +348,7 @@ def run(d, speech, folder):
             break
     heard = d.step("open the picture's Save dialog", ["space"], until=lambda l: "dialog" in l)
     check("the export dialog is named by its title", said_named_dialog(heard), heard)
+    check("the suggested file name is read whole", said(heard, ".png selected"), heard)
     shot("export-dialog")
     picture = os.path.join(folder, "plot.png")
     d.step("type the picture's name", ["ctrl+a"], typed=picture, until=None, timeout=6)

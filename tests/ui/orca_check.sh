@@ -15,6 +15,12 @@ done
   { echo "skipped: no speech-dispatcher-espeak-ng"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi, speechd' 2>/dev/null ||
   { echo "skipped: no python3-pyatspi or python3-speechd"; exit 77; }
+# Two checks started at once would both find no Orca: the first to take the mark runs.
+exec 9>"${TMPDIR:-/tmp}/velmora-orca-check-$(id -u).lock"
+if ! flock -n 9; then
+  echo "skipped: another run of this check is under way (Orca allows one per user)"
+  exit 77
+fi
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "skipped: another Orca of this user is running"
   exit 77
@@ -54,4 +60,4 @@ xvfb-run -a -s "-screen 0 1600x1200x24" dbus-run-session -- bash -c '
   sleep 1
   /usr/bin/python3 "$@"; code=$?
   kill $wm $bus 2>/dev/null
-  exit $code' "$launcher" "$here/orca_check.py" "$work" "$@"
+  exit $code' "$launcher" "$here/orca_check.py" "$work" "$@" 9>&-

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -97,6 +98,19 @@ TEST_F(DialogAccessibility, DialogsTellTheirTextsAndAreNamedByTheirTitles) {
         forms::Set_up_save_dialog(dialog, request);
         ASSERT_FALSE(c.name.isEmpty());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Name), c.name);
+        // The dialog's own file name box reads whole too, and keeps the label that names it.
+        auto* file_name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(file_name, nullptr);
+        file_name->setText(QStringLiteral("O2_300K_0.01m.png"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(file_name);
+        ASSERT_NE(box->textInterface(), nullptr);
+        const int n = box->textInterface()->characterCount();
+        ASSERT_EQ(n, 17);
+        int start = -1, end = -1;
+        box->textInterface()->attributes(n - 1, &start, &end);
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, n);
+        EXPECT_FALSE(box->relations(QAccessible::Label).isEmpty());
     }
 }
 

@@ -1,6 +1,6 @@
 // The program's SVG pictures against Qt's own SVG icon engine: the same pixels at every scale
 // factor, in every mode, whether asked for as a pixmap or painted; a file that is not SVG gives
-// no icon, so the PNG renderings are shown instead.
+// no icon.
 #include <gtest/gtest.h>
 
 #include <QIcon>
@@ -65,7 +65,7 @@ TEST(SvgPicture, TheToolbarShowsTheOriginals) {
 }
 
 TEST(SvgPicture, AFileThatIsNotSvgGivesNoIcon) {
-    EXPECT_TRUE(Svg_picture(QStringLiteral(":/icons/calculate.png")).isNull());
+    EXPECT_TRUE(Svg_picture(QStringLiteral(VELMORA_SOURCE_DIR "/data/icons/velmora.png")).isNull());
     EXPECT_TRUE(Svg_picture(QStringLiteral(":/icons/no-such-picture.svg")).isNull());
 }
 

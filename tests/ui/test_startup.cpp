@@ -241,7 +241,7 @@ TEST_F(Startup, EveryControlCarriesItsNameAndCaption) {
     }
     for (int i = kPath; i < kKn; ++i) EXPECT_FALSE(Chk_rslt(w, i)->focusPolicy() & Qt::TabFocus);
     // The pictures of the program's resources are built in.
-    EXPECT_TRUE(QFile::exists(":/icons/calculate.png"));
+    EXPECT_TRUE(QFile::exists(":/icons/calculate.svg"));
     for (int i : {kToolSave, kToolCalc, kToolClear, kToolDb, kToolHelp})
         EXPECT_FALSE(w.Toolbar_button(i)->icon().isNull()) << i;
     EXPECT_FALSE(w.windowIcon().isNull());
