@@ -306,8 +306,8 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
     std::string why;
     const auto make = reinterpret_cast<PlotPictureMaker>(Module_symbol(path, kPlotPicture, why));
     if (make == nullptr) {  // the window's words for a missing plot module, on one line
-        err << "velmora-calc: " << msg::kTitleError << ": グラフを表示できません。部品 "
-            << Escaped(path) << " を読み込めませんでした。 (" << Escaped(why) << ")\n";
+        err << "velmora-calc: " << msg::kTitleError << ": " << msg::kPlotModuleMissing
+            << Escaped(path) << msg::kPlotModuleMissingEnd << " (" << Escaped(why) << ")\n";
         return 1;
     }
     std::string error;
