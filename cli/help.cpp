@@ -43,6 +43,9 @@ const char* const kFooter =
     "Output is written whole or not at all: a command line that is refused prints nothing\n"
     "on standard output. Exit status: 0 done; 1 a calculation, the database or a write\n"
     "failed (the message on standard error); 2 a wrong command line.\n"
+    "\n"
+    "Text is UTF-8 with LF line ends on every platform, to files and pipes; a Windows\n"
+    "console is written its characters, so that Japanese reads right at any code page.\n"
     "See velmora-calc(1).";
 
 std::string HelpFormatter::make_usage(const CLI::App*, std::string) const {

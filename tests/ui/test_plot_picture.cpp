@@ -20,6 +20,8 @@
 #include <QToolTip>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/front/boundaries.h"
 #include "engine/text/display_format.h"
@@ -131,6 +133,36 @@ TEST_F(PlotPicture, TheLegendNamesOnlyWhatIsDrawn) {
 
 // Every decade of the pressure axis has its label where the labels stand apart; on a plot
 // too narrow for them, every second decade.
+// The mean free path's axis ends at decades that are the same numbers on every platform: the
+// doubles nearest 10^k, as the text "1e<k>" reads, not a C library's pow(10, k) (MinGW's
+// differs from them in the last bit for most k), over ranges whose values begin and end inside
+// a decade and on its very power.
+TEST_F(PlotPicture, ThePathAxisEndsAtTheDecadesAsTheirNumbersRead) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    QLogValueAxis* y = nullptr;
+    for (QAbstractAxis* a : p->Chart_view->chart()->axes(Qt::Vertical)) {
+        if (a->titleText() == U("平均自由行程 (m)")) y = qobject_cast<QLogValueAxis*>(a);
+    }
+    ASSERT_NE(y, nullptr);
+    auto decade = [](int k) { return std::strtod(("1e" + std::to_string(k)).c_str(), nullptr); };
+    for (const auto& range : {std::pair{"1e-6", "1e6"}, std::pair{"3e-3", "7e2"},
+                              std::pair{"0.1333", "13.33"}, std::pair{"2.5e-6", "4e5"}}) {
+        Draw(*p, range.first, range.second, "41");
+        double lo = HUGE_VAL, hi = 0;
+        for (const SweepRow& row : p->Rows()) {
+            lo = std::min(lo, double(row.calculation.output.result.Rslt_path));
+            hi = std::max(hi, double(row.calculation.output.result.Rslt_path));
+        }
+        int k_lo = -40, k_hi = -40;
+        while (decade(k_lo + 1) <= lo) ++k_lo;
+        while (decade(k_hi) < hi) ++k_hi;
+        if (k_hi <= k_lo) k_hi = k_lo + 1;
+        EXPECT_EQ(y->min(), decade(k_lo) * (1 - 1e-9)) << range.first << " " << lo;
+        EXPECT_EQ(y->max(), decade(k_hi) * (1 + 1e-9)) << range.second << " " << hi;
+    }
+}
+
 TEST_F(PlotPicture, EveryDecadeOfThePressureAxisIsLabelledWhereTheLabelsFit) {
     FrmPlot* p = Open(kKnudsenTorr);
     ASSERT_NE(p, nullptr);

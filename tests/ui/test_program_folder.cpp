@@ -81,13 +81,13 @@ class ProgramFolderNotUtf8 : public ::testing::Test {
         ASSERT_TRUE(base_.isValid());
         dir_ = QFile::encodeName(base_.path()).toStdString() + "/\xfe\xff-\x92\x82";
         ASSERT_EQ(::mkdir(dir_.c_str(), 0755), 0);
-        const std::string built =
-            QFile::encodeName(QFileInfo(VELMORA_EXE).absolutePath()).toStdString();
-        for (const char* name :
-             {"velmora", "velmora-calc", "velmora_plot.so", "velmora_plot_picture.so"}) {
-            if (QFile::exists(QString::fromStdString(built + "/" + name))) {
-                ASSERT_TRUE(Copy(built + "/" + name, In(name))) << name;
-            }
+        // The programs and every module beside them.
+        const QDir built = QFileInfo(QStringLiteral(VELMORA_EXE)).absoluteDir();
+        for (const QString& name : built.entryList(QDir::Files)) {
+            if (name == "gasprop.csv" || name == "qtr.ini" || name == "qtrhelp.htm") continue;
+            ASSERT_TRUE(Copy(QFile::encodeName(built.filePath(name)).toStdString(),
+                             In(name.toUtf8().constData())))
+                << name.toStdString();
         }
         ASSERT_TRUE(Write(In("gasprop.csv"),
                           "a,b,c,d,e,f,g\r\nN2,28.0134,3.798,71.4,0,0,0\r\n"
@@ -108,6 +108,11 @@ TEST_F(ProgramFolderNotUtf8, VelmoraCalcReadsItsDatabaseAndLoadsItsPlot) {
     const std::string out = QFile::encodeName(base_.filePath("out.txt")).toStdString();
     ASSERT_EQ(Wait_for(Spawn(In("velmora-calc"), {"--list"}, out), 20), 0) << Read(out);
     EXPECT_EQ(Read(out).substr(0, 5), "0\tN2\t") << Read(out);
+    // A database in CP932 is decoded by the module beside velmora-calc, found the same way.
+    ASSERT_TRUE(
+        Write(In("gasprop.csv"), "a,b,c,d,e,f,g\r\n\x92\x82\x91\x66,28.0134,0,0,0,0,3.7\r\n"));
+    ASSERT_EQ(Wait_for(Spawn(In("velmora-calc"), {"--list"}, out), 20), 0) << Read(out);
+    EXPECT_EQ(Read(out).substr(0, 9), "0\t\xE7\xAA\x92\xE7\xB4\xA0\t") << Read(out);
     if (!QFile::exists(QString::fromStdString(
                            QFile::encodeName(QFileInfo(VELMORA_EXE).absolutePath()).toStdString()) +
                        "/velmora_plot_picture.so")) {
