@@ -271,6 +271,13 @@ int Sweep_table(const Options& o, const GasTable& t, int a, int b, std::ostream&
     const SweepRange range{o.sweep->from, o.sweep->to, o.sweep->count};
     const CalcRequest request = Request_of(o, a, b, "", o.positional[0]);
     if (const auto rejected = Sweep_csv(t, request, range, out)) return Refused(*rejected, o, err);
+    // The rows are judged as a single result is, by their densest one, after the last row.
+    const Calculation densest = Densest_row(t, request, range).calculation;
+    const auto limit = Dilute_limit(t.records[static_cast<size_t>(a)], densest.cndt,
+                                    densest.output.result.Rslt_path);
+    if (limit && limit->Outside())
+        err << "velmora-calc: " << msg::kTitleWarning << ": "
+            << Dilute_limit_rows_text(*limit, densest.cndt, request.Unit_prs) << '\n';
     return 0;
 }
 
@@ -299,8 +306,8 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
     std::string why;
     const auto make = reinterpret_cast<PlotPictureMaker>(Module_symbol(path, kPlotPicture, why));
     if (make == nullptr) {  // the window's words for a missing plot module, on one line
-        err << "velmora-calc: " << msg::kTitleError << ": グラフを表示できません。部品 "
-            << Escaped(path) << " を読み込めませんでした。 (" << Escaped(why) << ")\n";
+        err << "velmora-calc: " << msg::kTitleError << ": " << msg::kPlotModuleMissing
+            << Escaped(path) << msg::kPlotModuleMissingEnd << " (" << Escaped(why) << ")\n";
         return 1;
     }
     std::string error;

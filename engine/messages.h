@@ -34,6 +34,11 @@ inline constexpr const char* kNotANumber = "数値に変換できない値です
 inline constexpr const char* kIndexOutOfRange = "インデックスが有効範囲にありません。";
 inline constexpr const char* kMolarMassNotNumber = "分子量が数値ではありません。";
 
+// The plot's module could not be loaded: the first part, the module's path, the second part,
+// then why (the window on a line of its own, velmora-calc in brackets on the same line).
+inline constexpr const char* kPlotModuleMissing = "グラフを表示できません。部品 ";
+inline constexpr const char* kPlotModuleMissingEnd = " を読み込めませんでした。";
+
 // A result whose mean free path is shorter than ten molecular diameters: the window's mark, the
 // plot's band and velmora-calc's warning name it alike.
 inline constexpr const char* kDiluteLimit = "希薄気体モデルの適用外";

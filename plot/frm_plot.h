@@ -51,6 +51,9 @@ class FrmPlot : public PlotWindow {
     // Draws the range typed in the boxes; false when a box was refused (its message shown,
     // the plot as it was) or the database has changed on disk.
     bool Cmd_draw_Click();
+    // Draws `range` as 描画 draws it typed into the boxes, which then show it: the entry of a
+    // front end without a window (velmora-calc --plot --sweep).
+    bool Show_range(const SweepRange& range);
     // Back to six decades on each side of the calculated pressure, kept for later calculations.
     bool Cmd_default_range_Click();
     void Cmd_save_picture_Click();

@@ -35,6 +35,13 @@ bool FrmPlot::Cmd_draw_Click() {
     return true;
 }
 
+bool FrmPlot::Show_range(const SweepRange& range) {
+    Txt_range[0]->setText(QString::fromStdString(range.from));
+    Txt_range[1]->setText(QString::fromStdString(range.to));
+    Txt_range[2]->setText(QString::number(range.count));
+    return Cmd_draw_Click();
+}
+
 bool FrmPlot::Cmd_default_range_Click() {
     if (!Db_current()) return false;
     for (int i = 0; i < 3; ++i) Txt_range[i]->setText(default_range_[i]);

@@ -145,6 +145,9 @@ void FrmPlot::Describe_chart(const PlotContent& c) {
     for (int i = 0; i < 2; ++i) {
         if (c.curves[i]) text += U("、") + U(curves[i]);
     }
+    // The legend's red point: the calculated condition.
+    text += U("。計算条件 圧力 ") + Shown(static_cast<float>(c.calculated.x())) + QLatin1Char(' ') +
+            c.unit + U("、平均自由行程 ") + Shown(static_cast<float>(c.calculated.y())) + U(" m");
     if (c.knudsen) text += U("。") + Lbl_boundary->text();
     const double high =
         c.pressure.empty() ? 0.0 : *std::max_element(c.pressure.begin(), c.pressure.end());

@@ -1,7 +1,6 @@
 // The plot module for a program without a window (velmora-calc --plot): the plot window made
 // on Qt's offscreen platform, laid out at the size it opens at, and its export written.
 #include <QApplication>
-#include <QLineEdit>
 #include <cstdio>
 #include <memory>
 
@@ -59,12 +58,7 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
     std::unique_ptr<velmora::FrmPlot> owner(plot);
     plot->setAttribute(Qt::WA_DeleteOnClose, false);
     if (!plot->Show_calculation(picture.request)) return 1;
-    if (picture.range) {
-        plot->Txt_range[0]->setText(U(picture.range->from));
-        plot->Txt_range[1]->setText(U(picture.range->to));
-        plot->Txt_range[2]->setText(QString::number(picture.range->count));
-        if (!plot->Cmd_draw_Click()) return 1;
-    }
+    if (picture.range && !plot->Show_range(*picture.range)) return 1;
 #ifdef _WIN32
     plot->setAttribute(Qt::WA_DontShowOnScreen);
 #endif

@@ -31,7 +31,6 @@
 #include "platform/desktop.h"
 #include "platform/instance_mark.h"
 #include "platform/process.h"
-#include "ui/plot_module.h"
 
 namespace velmora::forms {
 
@@ -255,9 +254,6 @@ Seams Real_platform() {
     s.launcher = [] { return Desktop_launcher(); };
     s.clock = [] { return QDateTime::currentDateTime(); };
     s.other_instance = Real_other_instance;
-    s.plot_window = [](const GasTable& table, QWidget* parent) {
-        return Plot_from_module(QString::fromStdString(Program_folder_utf8()), table, parent);
-    };
     return s;
 }
 

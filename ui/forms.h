@@ -108,8 +108,9 @@ struct Seams {
     // True when another instance of this program is running. The first answer false keeps
     // this instance marked as running until it ends.
     std::function<bool()> other_instance;
-    // Makes the plot window, whose code is loaded on the first call (from the program's own
-    // folder); nullptr, with the message shown, when it cannot be loaded.
+    // Makes the plot window; nullptr, with the message shown, when it cannot be made. None by
+    // default: the program installs the loader of its module (app/main.cpp,
+    // Plot_from_program_folder), a test the plot's code or its own maker.
     std::function<PlotWindow*(const GasTable& table, QWidget* parent)> plot_window;
 };
 

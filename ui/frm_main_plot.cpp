@@ -20,6 +20,8 @@ void FrmMain::mcalc_graph_Click() {
     if (!Ask_db() || db_locked_) return;
     if (!plot_) {
         // The plot's code is loaded now, on its first use; failing that, the message was shown.
+        // A window without a maker of plot windows has no plot.
+        if (!forms::Platform().plot_window) return;
         plot_ = forms::Platform().plot_window(state_.gas, this);
         if (!plot_) return;
         plot_->Set_db_check([this] { return Ask_db() && !db_locked_; });

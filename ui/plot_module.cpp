@@ -7,6 +7,7 @@
 #include <QLibrary>
 
 #include "engine/messages.h"
+#include "platform/process.h"
 #include "ui/forms.h"
 
 namespace velmora {
@@ -18,13 +19,18 @@ PlotWindow* Plot_from_module(const QString& folder, const GasTable& table, QWidg
     module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     auto factory = reinterpret_cast<PlotFactory>(module.resolve(kPlotFactory));
     if (factory == nullptr) {
-        forms::Show_msg(
-            QString::fromUtf8("グラフを表示できません。部品 %1 を読み込めませんでした。\n%2")
-                .arg(QDir::toNativeSeparators(path), module.errorString()),
-            QString::fromUtf8(msg::kTitleError), MsgIcon::Error);
+        forms::Show_msg(QString::fromUtf8(msg::kPlotModuleMissing) +
+                            QDir::toNativeSeparators(path) +
+                            QString::fromUtf8(msg::kPlotModuleMissingEnd) + QLatin1Char('\n') +
+                            module.errorString(),
+                        QString::fromUtf8(msg::kTitleError), MsgIcon::Error);
         return nullptr;
     }
     return factory(table, parent);
+}
+
+PlotWindow* Plot_from_program_folder(const GasTable& table, QWidget* parent) {
+    return Plot_from_module(QString::fromStdString(Program_folder_utf8()), table, parent);
 }
 
 }  // namespace velmora

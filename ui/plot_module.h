@@ -14,4 +14,7 @@ namespace velmora {
 // program): then the message has been shown under "エラー" and nothing else changed.
 PlotWindow* Plot_from_module(const QString& folder, const GasTable& table, QWidget* parent);
 
+// The same from the running program's own folder: the program's forms::Seams::plot_window.
+PlotWindow* Plot_from_program_folder(const GasTable& table, QWidget* parent);
+
 }  // namespace velmora

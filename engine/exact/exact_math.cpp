@@ -194,21 +194,26 @@ VELMORA_INLINE Bounded Log_fast(double x) {
 // rounding is 2^-53 of a value below e ln 2, -log c or r, nine of them in all, and the tabled
 // ln 2 and log c are within 2^-53 of theirs: the error is below 2^-51 of |e ln 2| + |log c| +
 // |r|, which is at most 3.5 |log x| (c lies within 2^-9 of m, and |e ln 2| beside |log c| <=
-// 0.35 only for e != 0, where |log x| >= 0.34). The bound, 2^-46 |y|, is more than eight times
-// that. A float is decided when both ends of the interval round to it: the float midpoints
-// are doubles, and the rounding of y +- err cannot cross one that the bound's half stays
-// clear of.
+// 0.35 only for e != 0, where |log x| >= 0.34): at most 2^-49.1 |y|, 15 of y's ulps. The float
+// is decided when y's 29 bits below the float's last place lie more than 256 ulps from the
+// midpoint pattern: then every value within the error rounds as y does.
 template <class P>
 VELMORA_INLINE bool Logf_fast(float x, float& out) {
-    // A float is a normal double: no subnormal case.
-    const double xd = static_cast<double>(x);
-    std::uint64_t bits;
-    std::memcpy(&bits, &xd, sizeof bits);
-    const int j = static_cast<int>((bits >> 44) & 255);
-    const std::uint64_t half = j >= 106 ? 1 : 0;
-    int e = static_cast<int>(bits >> 52) - 1023 + static_cast<int>(half);
+    std::uint32_t ux;
+    std::memcpy(&ux, &x, sizeof ux);
+    int e = -127;
+    if (ux < 0x00800000U) {  // subnormal: scaled by 2^24, exactly
+        const float y = x * 0x1p24f;
+        std::memcpy(&ux, &y, sizeof ux);
+        e -= 24;
+    }
+    const int j = static_cast<int>((ux >> 15) & 255);
+    const int half = j >= 106 ? 1 : 0;
+    e += static_cast<int>(ux >> 23) + half;
+    // The mantissa as a double in [1, 2), halved above the root of 2.
     const std::uint64_t mbits =
-        ((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL) - (half << 52);
+        ((static_cast<std::uint64_t>(ux & 0x007fffffU) << 29) | 0x3ff0000000000000ULL) -
+        (static_cast<std::uint64_t>(half) << 52);
     double m;
     std::memcpy(&m, &mbits, sizeof m);
     const double r = P::Mad(m, table::kLogfInv[j], -1.0);
@@ -220,10 +225,10 @@ VELMORA_INLINE bool Logf_fast(float x, float& out) {
                          r2 * P::Mad(r, 0x1.2492492492492p-3, -0x1.5555555555555p-3)),
                r);
     const double y = P::Mad(static_cast<double>(e), table::kLn2[0], table::kLogfLogInv[j]) + poly;
-    const double err = std::fabs(y) * 0x1p-46;
-    const float f = static_cast<float>(y);
-    if (static_cast<float>(y + err) != f || static_cast<float>(y - err) != f) return false;
-    out = f;
+    std::uint64_t ybits;
+    std::memcpy(&ybits, &y, sizeof ybits);
+    if ((ybits & 0x1fffffffULL) - (0x10000000ULL - 256) <= 512) return false;
+    out = static_cast<float>(y);
     return true;
 }
 

@@ -33,6 +33,17 @@ std::array<RegimeBoundary, 3> Boundary_pressures(const CalcCondition& cndt, floa
     return Boundary_pressures(static_cast<double>(cndt.Cndt_prs) / unit->to_pa, kn);
 }
 
+namespace {
+
+// Where the mean free path computed at `cndt` reaches ten diameters: P · λ(P) / (10 d), since it
+// goes as 1/P at a fixed temperature.
+double Limit_pressure(const DiluteLimit& limit, const CalcCondition& cndt, const PrsUnit& unit) {
+    return static_cast<double>(cndt.Cndt_prs) / unit.to_pa * static_cast<double>(limit.path) /
+           limit.ten_diameters;
+}
+
+}  // namespace
+
 std::optional<DiluteLimit> Dilute_limit(const GasRecord& gas, const CalcCondition& cndt,
                                         float path) {
     try {
@@ -50,15 +61,31 @@ std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCond
     if (!unit) return std::nullopt;
     const std::optional<DiluteLimit> limit = Dilute_limit(gas, cndt, path);
     if (!limit) return std::nullopt;
-    return static_cast<double>(cndt.Cndt_prs) / unit->to_pa * static_cast<double>(path) /
-           limit->ten_diameters;
+    return Limit_pressure(*limit, cndt, *unit);
 }
 
-std::string Dilute_limit_text(const DiluteLimit& limit) {
-    return std::string(msg::kDiluteLimit) + ": 平均自由行程 " + Format_result(limit.path) +
-           " m が有効分子直径の10倍 " + Format_result(static_cast<float>(limit.ten_diameters)) +
+namespace {
+
+std::string Why_outside(const DiluteLimit& limit) {
+    return "平均自由行程 " + Format_result(limit.path) + " m が有効分子直径の10倍 " +
+           Format_result(static_cast<float>(limit.ten_diameters)) +
            " m より短く、分子が衝突の合間に自由に飛ぶという前提が成り立ちません" +
            "（値はモデルの計算値です）";
+}
+
+}  // namespace
+
+std::string Dilute_limit_text(const DiluteLimit& limit) {
+    return std::string(msg::kDiluteLimit) + ": " + Why_outside(limit);
+}
+
+std::string Dilute_limit_rows_text(const DiluteLimit& limit, const CalcCondition& cndt,
+                                   std::int16_t Unit_prs) {
+    const PrsUnit* unit = Prs_unit(Unit_prs);
+    if (!unit) return Dilute_limit_text(limit);
+    const double above = Limit_pressure(limit, cndt, *unit);
+    return std::string(msg::kDiluteLimit) + ": 圧力 " + Format_result(static_cast<float>(above)) +
+           " " + unit->label + " より高い行では" + Why_outside(limit);
 }
 
 std::string Boundary_line(const RegimeBoundary& boundary) {

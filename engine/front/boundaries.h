@@ -53,6 +53,12 @@ std::optional<double> Dilute_limit_pressure(const GasRecord& gas, const CalcCond
 // 適用外: 平均自由行程 6.6001E-11 m が有効分子直径の10倍 3.7491E-09 m より短い…".
 std::string Dilute_limit_text(const DiluteLimit& limit);
 
+// The same for the rows of a sweep, judged by its densest row (`limit`, computed at the pressure
+// `pressure` in the unit `Unit_prs`): "希薄気体モデルの適用外: 圧力 2.1234E+02 Torr より高い行では
+// 平均自由行程が…". Above that pressure every row is outside the limit.
+std::string Dilute_limit_rows_text(const DiluteLimit& limit, const CalcCondition& cndt,
+                                   std::int16_t Unit_prs);
+
 // "連続流/滑り流: 1.2345E-01": the pair of regimes and the pressure in the display format.
 std::string Boundary_line(const RegimeBoundary& boundary);
 

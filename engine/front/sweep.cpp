@@ -211,6 +211,16 @@ std::optional<Refusal> Check_sweep(const GasTable& table, const CalcRequest& fix
     return std::nullopt;
 }
 
+SweepRow Densest_row(const GasTable& table, const CalcRequest& fixed, const SweepRange& range) {
+    const Pressures pressures(range);
+    const bool rising = Parse_float(range.to).value > Parse_float(range.from).value;
+    char text[kPressureTextMax];
+    const std::string_view pressure = pressures.Text(rising ? range.count - 1 : 0, text);
+    CndtReading reading = Read_cndt(fixed.input);
+    Read_box(reading, kBoxPressure, pressure, {NumberStatus::Ok, Pressure_text_value(pressure)});
+    return SweepRow{std::string(pressure), Calculate(table, fixed, reading).calculation()};
+}
+
 std::optional<Refusal> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
                                  const SweepRange& range, std::ostream& out) {
     if (auto rejected = Check_sweep(table, fixed, range)) return rejected;

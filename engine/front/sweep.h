@@ -45,6 +45,11 @@ float Pressure_text_value(std::string_view pressure_text);
 std::optional<Refusal> Check_sweep(const GasTable& table, const CalcRequest& fixed,
                                    const SweepRange& range);
 
+// The row with the shortest mean free path: the one at the higher end of the range, since at a
+// fixed temperature the mean free path falls as the pressure rises. A sweep's rows are outside
+// the dilute-gas limit when this one is. Only for a sweep Check_sweep accepts.
+SweepRow Densest_row(const GasTable& table, const CalcRequest& fixed, const SweepRange& range);
+
 // The whole CSV of a sweep, streamed to `out` in large pieces, nothing kept per row: the header
 // and the rows, each line ending in "\n". A sweep Check_sweep refuses writes nothing and gives
 // that refusal; a write that `out` refuses (its fail state) ends the rows there.

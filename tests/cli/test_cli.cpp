@@ -328,6 +328,29 @@ TEST_F(Cli, ADenseGasGetsOneWarningLineAndTheSameOutput) {
         EXPECT_EQ(out.find("警告"), std::string::npos) << t;
         EXPECT_FALSE(out.empty());
     }
+    // A sweep is judged by its densest row, whichever end it is at, with one line after the
+    // rows that names the pressure above which they are outside; the rows stay as they are. A
+    // single result just either side of that pressure agrees.
+    const std::string kRows =
+        "velmora-calc: 警告: 希薄気体モデルの適用外: 圧力 1.7646E+01 atm より高い行では"
+        "平均自由行程 6.5519E-11 m が有効分子直径の10倍 3.7130E-09 m より短く、分子が衝突の"
+        "合間に自由に飛ぶという前提が成り立ちません（値はモデルの計算値です）\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } sweeps[] = {
+        {{"--unit-pressure", "atm", "--sweep", "1:1000:4", "300"}, kRows},
+        {{"--unit-pressure", "atm", "--sweep", "1000:1:4", "300"}, kRows},
+        {{"--unit-pressure", "atm", "--sweep", "1e-6:1:4", "300"}, ""},
+        {{"--unit-pressure", "atm", "17.64", "300"}, ""},
+    };
+    for (const auto& c : sweeps) {
+        ASSERT_EQ(Call(c.args), 0) << c.args[3];
+        EXPECT_EQ(err_.str(), c.err) << c.args[3];
+        EXPECT_EQ(out_.str().find("警告"), std::string::npos) << c.args[3];
+    }
+    ASSERT_EQ(Call({"--unit-pressure", "atm", "17.65", "300"}), 0);
+    EXPECT_EQ(err_.str().compare(0, kWarning.size(), kWarning), 0) << err_.str();
     ASSERT_EQ(Call(cases[0].args), 0);
     EXPECT_EQ(
         out_.str(),
