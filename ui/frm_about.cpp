@@ -85,6 +85,9 @@ void FrmAbout::Form_Load() {
     // A reader says a dialog's loose labels only when one holds three or more words with
     // blanks between them, which a Japanese text seldom does: the dialog tells them itself.
     setAccessibleDescription(said.join(QLatin1Char(' ')));
+    // Orca says the dialog's description only where it finds no such label, and then passes
+    // over the name and the version; the button that holds the focus tells all three.
+    cmdOK->setAccessibleDescription(said.join(QLatin1Char(' ')));
 }
 
 void FrmAbout::cmdOK_Click() { done(QDialog::Accepted); }

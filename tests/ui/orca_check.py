@@ -23,7 +23,7 @@ import pyatspi
 FAILED = []
 CHECKED = [0]
 STEPS = []  # (what was done, keys, what Orca said, what the screen showed)
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\[?\{.*\}\]?)?\s*$")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\[?\{.*\}\]?)?\s*$", re.S)
 
 
 def check(what, ok, seen=""):
@@ -40,6 +40,7 @@ class Speech:
         self.log = log
         self.offset = 0
         self.pending = ""
+        self.open_utterance = None
 
     def new_lines(self):
         try:
@@ -53,9 +54,18 @@ class Speech:
         *whole, self.pending = self.pending.split("\n")
         out = []
         for line in whole:
+            # An utterance with a line break in it runs over several lines of the log.
+            if self.open_utterance is not None:
+                self.open_utterance += "\n" + line
+                line = self.open_utterance
             m = SPEECH.search(line)
             if m:
                 out.append(m.group(1))
+                self.open_utterance = None
+            elif "SPEECH OUTPUT: '" in line and len(line) < 4000:
+                self.open_utterance = line
+            else:
+                self.open_utterance = None
         return out
 
     def drain(self):
@@ -170,7 +180,8 @@ def write_transcript(path):
         f.write("| step | keys | Orca said (SPEECH OUTPUT, in order) | focused control on the"
                 " screen afterwards |\n|---|---|---|---|\n")
         for what, keys, heard, shown in STEPS:
-            spoken = " / ".join("“%s”" % h.replace("|", "\\|") for h in heard) or "(nothing)"
+            spoken = " / ".join("“%s”" % re.sub(r"\n\s*", " ", h).replace("|", "\\|")
+                                for h in heard) or "(nothing)"
             f.write("| %s | %s | %s | %s |\n" % (what, keys.replace("|", "\\|"), spoken,
                                                  shown.replace("|", "\\|")))
 
@@ -307,6 +318,18 @@ def run(d, speech, folder):
             break
     d.step("close Options by キャンセル", ["space"], until=lambda l: "Velmora" in l or "計" in l)
     heard = d.step("Calculate after Options", ["ctrl+e"], until=lambda l: "平均自由行程" in l)
+
+    # The About box.
+    for _ in range(3):
+        if said(d.step("the help menu", ["alt+h"], until=lambda l: "ヘルプ" in l), "ヘルプ"):
+            break
+        d.step("close what opened instead", ["Escape"], until=None, timeout=3)
+    heard = d.step("バージョン情報", ["a"], until=lambda l: "バージョン情報" in l)
+    check("the About box is named by its title", said(heard, "Velmora のバージョン情報 dialog"),
+          heard)
+    check("the About box's version is spoken", any(re.search(r"Version \d+\.\d+", l)
+                                                    for l in heard), heard)
+    d.step("close the About box", ["Return"], until=lambda l: "Velmora - " in l)
 
     # Save.
     # A menu that a loaded machine opens late may have missed the key: it is asked for again.

@@ -84,6 +84,10 @@ TEST_F(DialogAccessibility, DialogsTellTheirTextsAndAreNamedByTheirTitles) {
         ASSERT_FALSE(label->text().isEmpty());
         EXPECT_TRUE(told.contains(label->text())) << label->objectName().toStdString();
     }
+    // Orca passes over a dialog's description where it finds a long label: the focused button
+    // tells the texts as well.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(about.cmdOK)->text(QAccessible::Description),
+              told);
 
     const struct {
         QString title;

@@ -209,9 +209,10 @@ TEST_F(PlotReading, AScreenReaderFindsAWindowWithItsTitleNamedBoxesAndTheChart) 
     EXPECT_EQ(Reading(p->Chart_view), kNothing);
     // What the picture shows, in words: the title, the axes, the boundaries of the regimes.
     const QString shows = chart->text(QAccessible::Description);
-    for (const char* part : {"気体A：N2", "横軸 圧力 (Torr)", "縦軸 平均自由行程 (m)",
-                             "流れの領域が変わる圧力 (Torr)：",
-                             "連続流/滑り流: ", "Torr 以上は希薄気体モデルの適用外"}) {
+    for (const char* part :
+         {"気体A：N2", "横軸 圧力 (Torr)", "縦軸 平均自由行程 (m)",
+          "流れの領域が変わる圧力 (Torr)：", "連続流/滑り流: ", "Torr 以上は希薄気体モデルの適用外",
+          "計算条件 圧力 1.0000E+00 Torr、平均自由行程 "}) {
         EXPECT_TRUE(shows.contains(QString::fromUtf8(part)))
             << part << " in " << shows.toStdString();
     }
