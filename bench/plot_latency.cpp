@@ -1,7 +1,10 @@
 // Times a key from the moment it is sent (XTest) to the last pixel it makes the X server draw
 // (XDamage on the root window, which an X server without a compositor, as Xvfb, damages for
 // every window's drawing). The last pixel is the last damage before the screen stays still for
-// the quiet time. A text cursor's blinking (damage no more than 3 pixels wide) is not counted.
+// the quiet time. What the screen draws by itself is not counted: before the first key the
+// driver watches the still screen for 1.2 s, longer than two half periods of a text cursor's
+// blinking, and damage that lies within a rectangle damaged then (a focused box's blinking
+// cursor, 10 pixels wide at scale factor 1) does not count, nor does damage 3 pixels wide or less.
 //   velmora_plot_latency KEY [TIMES] [QUIET_MS]     KEY as "ctrl+e", "Return", "g"
 // KEY "motion:X,Y" moves the pointer instead, to X,Y and X+12,Y by turns (so that the point
 // under it changes); "close:WINDOW" asks the window (its id, as xdotool prints it) to close,
@@ -51,9 +54,26 @@ void Press(Display* display, const Key& key) {
     XFlush(display);
 }
 
+bool Within(const XRectangle& a, const XRectangle& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width &&
+           a.y + a.height <= b.y + b.height;
+}
+
+// Damage the screen makes without any input: a blinking text cursor redraws its rectangle
+// every half period whatever the program is doing, and would otherwise be timed as the
+// program's last pixel whenever it falls within the quiet time after an event.
+struct Idle {
+    std::vector<XRectangle> areas;
+    bool Covers(const XRectangle& r) const {
+        for (const XRectangle& a : areas)
+            if (Within(r, a)) return true;
+        return false;
+    }
+};
+
 // Waits until the screen has stayed still for `quiet`; the time of the last counted damage.
 Clock::time_point Last_damage(Display* display, int damage_event, Damage damage,
-                              Clock::time_point since, Clock::duration quiet) {
+                              Clock::time_point since, Clock::duration quiet, const Idle& idle) {
     Clock::time_point last = since, still_from = Clock::now();
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
     for (;;) {
@@ -63,13 +83,33 @@ Clock::time_point Last_damage(Display* display, int damage_event, Damage damage,
             if (event.type != damage_event + XDamageNotify) continue;
             const auto& d = reinterpret_cast<XDamageNotifyEvent&>(event);
             const Clock::time_point now = Clock::now();
-            if (d.area.width > 3) last = now;
+            if (d.area.width > 3 && !idle.Covers(d.area)) last = now;
             still_from = now;
         }
         XDamageSubtract(display, damage, None, None);
         XFlush(display);
         const auto left = quiet - (Clock::now() - still_from);
         if (left <= Clock::duration::zero()) return last;
+        poll(&fd, 1, static_cast<int>(Ms(left)) + 1);
+    }
+}
+
+// Every damage during `watch` with no input sent: what the screen draws by itself.
+Idle Watch_idle(Display* display, int damage_event, Damage damage, Clock::duration watch) {
+    Idle idle;
+    const Clock::time_point end = Clock::now() + watch;
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    for (;;) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == damage_event + XDamageNotify)
+                idle.areas.push_back(reinterpret_cast<XDamageNotifyEvent&>(event).area);
+        }
+        XDamageSubtract(display, damage, None, None);
+        XFlush(display);
+        const auto left = end - Clock::now();
+        if (left <= Clock::duration::zero()) return idle;
         poll(&fd, 1, static_cast<int>(Ms(left)) + 1);
     }
 }
@@ -114,7 +154,8 @@ int main(int argc, char** argv) {
     int x = -1, y = -1;
     if (what.rfind("motion:", 0) == 0) std::sscanf(what.c_str() + 7, "%d,%d", &x, &y);
     const Key key = x < 0 ? Parse_key(display, what) : Key{};
-    Last_damage(display, damage_event, damage, Clock::now(), quiet);
+    Last_damage(display, damage_event, damage, Clock::now(), quiet, Idle{});
+    const Idle idle = Watch_idle(display, damage_event, damage, std::chrono::milliseconds(1200));
     for (int i = 0; i < times; ++i) {
         const Clock::time_point sent = Clock::now();
         if (x >= 0) {
@@ -123,7 +164,8 @@ int main(int argc, char** argv) {
         } else {
             Press(display, key);
         }
-        const Clock::time_point last = Last_damage(display, damage_event, damage, sent, quiet);
+        const Clock::time_point last =
+            Last_damage(display, damage_event, damage, sent, quiet, idle);
         std::printf("%.2f\n", Ms(last - sent));
         std::fflush(stdout);
     }

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
@@ -45,6 +46,17 @@ bool FrmPlot::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::Leave) {
             Clear_readout();
             Show_band_tip(-1);
+        } else if (event->type() == QEvent::ToolTip && path_series_ != nullptr) {
+            // The view answers a resting pointer by hiding every tip, having no item tips of
+            // its own: the band's word would vanish a moment after the next move. It is
+            // answered here, shown again if it had timed out, left as it is otherwise.
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const QPointF at = chart_->mapFromScene(Chart_view->mapToScene(help->pos()));
+            tip_band_ = -1;
+            Show_band_tip(chart_->plotArea().contains(at)
+                              ? drawing_->Band_at(chart_->mapToValue(at, path_series_).x())
+                              : -1);
+            return true;
         }
     } else if (watched == Chart_view && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

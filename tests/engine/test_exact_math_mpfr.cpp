@@ -2,6 +2,7 @@
 // random families of exact_math_families.h, a few thousand arguments each, on every platform.
 // bench/exact_math_check runs the same families by the hundred million.
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <cmath>
 #include <cstring>
@@ -77,6 +78,9 @@ TEST(ExactMathMpfr, TheLastResortIsRightInManyThreadsAtOnce) {
                     if (!Same(exact::Exp(args[i]), want[i])) ++wrong[t];
                 }
             }
+            // MPFR keeps the constants it computed (log 2 for exp) in caches of each thread's
+            // own, which a thread must give back before it ends.
+            mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
         });
     }
     for (std::thread& th : threads) th.join();

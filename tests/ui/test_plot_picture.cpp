@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsSimpleTextItem>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -280,6 +281,44 @@ TEST_F(PlotPicture, ABandNamesItsRegimeUnderThePointer) {
         QCoreApplication::processEvents();
         EXPECT_EQ(QToolTip::text(), U(c.word)) << c.word;
     }
+}
+
+// The band's word stays while the pointer rests in its band: the view's own answer to a resting
+// pointer (a tool-tip event) neither hides it nor, once it has timed out, leaves it gone; off the
+// plot area it shows none.
+TEST_F(PlotPicture, ABandsWordStaysWhileThePointerRestsInIt) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    Draw(*p, "0.3", "1e6", "61");
+    QWidget* area = p->Chart_view->viewport();
+    const auto rest = [area](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, area->mapToGlobal(at));
+        QCoreApplication::sendEvent(area, &help);
+    };
+    const auto settle = [] {  // longer than a hidden tip's fading
+        for (int i = 0; i < 8; ++i) QTest::qWait(100);
+    };
+    QToolTip::hideText();
+    settle();
+    const QPoint at = p->View_position(10.0, 1e-6);
+    Move_pointer(*p, at + QPoint(1, 0));
+    Move_pointer(*p, at);
+    ASSERT_TRUE(QToolTip::isVisible());
+    rest(at);
+    settle();
+    EXPECT_TRUE(QToolTip::isVisible()) << "after the view's tool-tip event";
+    EXPECT_EQ(QToolTip::text(), U("連続流"));
+    QToolTip::hideText();  // as the tip's own timeout does
+    settle();
+    ASSERT_FALSE(QToolTip::isVisible());
+    rest(at);
+    EXPECT_TRUE(QToolTip::isVisible()) << "again after it timed out";
+    EXPECT_EQ(QToolTip::text(), U("連続流"));
+    // Off the plot area, above the chart's title.
+    QToolTip::hideText();
+    settle();
+    rest(QPoint(2, 2));
+    EXPECT_FALSE(QToolTip::isVisible()) << "off the plot area";
 }
 
 TEST_F(PlotPicture, ThePngIsWhiteToItsEdges) {

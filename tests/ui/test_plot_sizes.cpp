@@ -323,17 +323,33 @@ TEST_F(PlotSizes, TheWindowsLinesAreCosmeticOnlyWhereTheyDrawTheSamePixels) {
         return w;
     };
     for (const double w : widths()) EXPECT_EQ(w, cosmetic ? 0.0 : 1.0);
-    // While a picture is drawn the theme's pens are back; the window has its own again after.
+    // While a picture is drawn the theme's pens are back, in every format the build writes; the
+    // window has its own again after.
     std::vector<double> in_picture;
     QObject::connect(p->Chart_view->chart()->axes().front(), &QAbstractAxis::gridLinePenChanged, p,
                      [&](const QPen& pen) { in_picture.push_back(pen.widthF()); });
-    (void)p->Picture_bytes(PictureFormat::Svg);
-    if (cosmetic) {
-        EXPECT_EQ(in_picture, std::vector<double>({1.0, 0.0}));
-    } else {
-        EXPECT_TRUE(in_picture.empty());
+    const struct {
+        PictureFormat format;
+        std::optional<PictureSize> size;
+        const char* what;
+    } pictures[] = {
+        {PictureFormat::Png, std::nullopt, "the window's PNG"},
+        {PictureFormat::Png, PictureSize{800, 500, 96}, "a PNG of a chosen size"},
+        {PictureFormat::Pdf, std::nullopt, "a PDF"},
+#ifndef _WIN32
+        {PictureFormat::Svg, std::nullopt, "an SVG"},  // the Windows build has no SVG writer
+#endif
+    };
+    for (const auto& c : pictures) {
+        in_picture.clear();
+        EXPECT_FALSE(p->Picture_bytes(c.format, c.size).isEmpty()) << c.what;
+        if (cosmetic) {
+            EXPECT_EQ(in_picture, std::vector<double>({1.0, 0.0})) << c.what;
+        } else {
+            EXPECT_TRUE(in_picture.empty()) << c.what;
+        }
+        for (const double w : widths()) EXPECT_EQ(w, cosmetic ? 0.0 : 1.0) << c.what;
     }
-    for (const double w : widths()) EXPECT_EQ(w, cosmetic ? 0.0 : 1.0);
 }
 
 // The Save dialogs suggest the gas and the conditions with their units for a name.
