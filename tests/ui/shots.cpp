@@ -205,7 +205,9 @@ int main(int argc, char** argv) {
                 auto* p = qobject_cast<velmora::FrmPlot*>(w.Plot());
                 if (p == nullptr) return;
                 p->Chk_curve[0]->click();
-                p->resize(smallest ? p->minimumSizeHint() : p->sizeHint());
+                // The offscreen screen is smaller than a desktop's: at its default size, as on
+                // a screen with room for it.
+                p->resize(smallest ? p->minimumSizeHint() : p->Default_size());
                 (void)QTest::qWaitForWindowExposed(p);
                 const auto& rows = p->Rows();
                 const auto& row = rows[rows.size() / 3];
