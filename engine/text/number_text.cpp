@@ -183,29 +183,24 @@ std::string_view Whole_number(const std::string& s) {
     return std::string_view(s).substr(i, end - i);
 }
 
+// Both widths read alike; only the conversion's rounding differs.
+template <class T>
+NumberText<T> Parse_real(std::string_view utf8) {
+    const std::string s = Ascii_form(utf8);
+    const std::string_view num = Whole_number(s);
+    NumberText<T> out;
+    if (num.empty()) return out;
+    const auto c = Convert<T>(num);
+    out.status = c.overflow ? NumberStatus::Overflow : NumberStatus::Ok;
+    out.value = c.overflow ? T(0) : c.value;
+    return out;
+}
+
 }  // namespace
 
-NumberText<float> Parse_float(std::string_view utf8) {
-    const std::string s = Ascii_form(utf8);
-    const std::string_view num = Whole_number(s);
-    NumberText<float> out;
-    if (num.empty()) return out;
-    const auto c = Convert<float>(num);
-    out.status = c.overflow ? NumberStatus::Overflow : NumberStatus::Ok;
-    out.value = c.overflow ? 0.0f : c.value;
-    return out;
-}
+NumberText<float> Parse_float(std::string_view utf8) { return Parse_real<float>(utf8); }
 
-NumberText<double> Parse_double(std::string_view utf8) {
-    const std::string s = Ascii_form(utf8);
-    const std::string_view num = Whole_number(s);
-    NumberText<double> out;
-    if (num.empty()) return out;
-    const auto c = Convert<double>(num);
-    out.status = c.overflow ? NumberStatus::Overflow : NumberStatus::Ok;
-    out.value = c.overflow ? 0.0 : c.value;
-    return out;
-}
+NumberText<double> Parse_double(std::string_view utf8) { return Parse_real<double>(utf8); }
 
 NumberText<long long> Parse_integer(std::string_view utf8) {
     const std::string s = Ascii_form(utf8);

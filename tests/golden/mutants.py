@@ -137,10 +137,10 @@ MUTANTS = [
     ("upper range end exclusive", C, [("n.value > kUpper", "n.value >= kUpper")]),
     # Conversion path and check order.
     ("text through a double to float", N,
-     [("const auto c = Convert<float>(num);",
+     [("const auto c = Convert<T>(num);",
        "const auto cd = Convert<double>(num);\n"
-       "    Converted<float> c{static_cast<float>(cd.value), cd.overflow || "
-       "std::fabs(cd.value) > 3.4028234663852886e38};")]),
+       "    Converted<T> c{static_cast<T>(cd.value), cd.overflow || (sizeof(T) < sizeof(double) && "
+       "std::fabs(cd.value) > 3.4028234663852886e38)};")]),
     ("boxes checked last to first", C, [("for (int box = 0; box < 3; ++box) {",
                                          "for (int box = 2; box >= 0; --box) {")]),
     ("temperature unit checked after the boxes", C,

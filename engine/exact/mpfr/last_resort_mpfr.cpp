@@ -51,29 +51,23 @@ double Double_result(F evaluate) {
     return d;
 }
 
+// A function of one double, `f` being MPFR's (mpfr_exp, mpfr_log).
+double Double_of(int (*f)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double x) {
+    return Double_result([f, x](mpfr_t r) {
+        mpfr_t a;
+        mpfr_init2(a, kDoubleBits);
+        mpfr_set_d(a, x, MPFR_RNDN);
+        const int t = f(r, a, MPFR_RNDN);
+        mpfr_clear(a);
+        return t;
+    });
+}
+
 }  // namespace
 
-double Exp(double x) {
-    return Double_result([x](mpfr_t r) {
-        mpfr_t a;
-        mpfr_init2(a, kDoubleBits);
-        mpfr_set_d(a, x, MPFR_RNDN);
-        const int t = mpfr_exp(r, a, MPFR_RNDN);
-        mpfr_clear(a);
-        return t;
-    });
-}
+double Exp(double x) { return Double_of(mpfr_exp, x); }
 
-double Log(double x) {
-    return Double_result([x](mpfr_t r) {
-        mpfr_t a;
-        mpfr_init2(a, kDoubleBits);
-        mpfr_set_d(a, x, MPFR_RNDN);
-        const int t = mpfr_log(r, a, MPFR_RNDN);
-        mpfr_clear(a);
-        return t;
-    });
-}
+double Log(double x) { return Double_of(mpfr_log, x); }
 
 double Pow(double b, double e) {
     return Double_result([b, e](mpfr_t r) {
