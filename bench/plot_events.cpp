@@ -69,16 +69,18 @@ int main(int argc, char** argv) {
     request.knudsen_on = true;
     request.gas_a = request.gas_b = static_cast<std::int16_t>(air);
 
+    // As the Graph command opens it: made and shown, then closed (kept hidden) and shown again.
     velmora::FrmPlot* plot = nullptr;
-    auto open = [&] {
+    Count("plot: first open", [&] {
         plot = new velmora::FrmPlot(table, nullptr);
-        plot->setAttribute(Qt::WA_DeleteOnClose, false);
         plot->Show_calculation(request);
         plot->show();
-    };
-    Count("plot: first open", open);
-    delete plot;
-    Count("plot: second open", open);
+    });
+    plot->close();
+    Count("plot: second open", [&] {
+        plot->Show_calculation(request);
+        plot->show();
+    });
     QWidget* area = plot->Chart_view->viewport();
     const QPoint middle(area->width() / 2, area->height() * 45 / 100);
     Count("plot: pointer read-out, 121 points", [&] { Move(area, middle); });

@@ -37,6 +37,9 @@ class PlotChart;
 class PictureSizeChoice;
 class ReadoutLine;
 
+// Closed, the window is hidden and kept: the next calculation it is given shows it as a new
+// window shows that calculation (the default range, no further curve, no cursor, the size and
+// place a new window takes), and only what differs from the picture it holds is drawn anew.
 class FrmPlot : public PlotWindow {
     Q_OBJECT
 
@@ -47,6 +50,7 @@ class FrmPlot : public PlotWindow {
 
     // Over the range the user typed and drew, when there is one in the request's unit; else
     // six decades on each side of the request's pressure, within the pressure box's range.
+    // After the window was closed, as a new window shows it.
     bool Show_calculation(const CalcRequest& request) override;
     // Draws the range typed in the boxes; false when a box was refused (its message shown,
     // the plot as it was) or the database has changed on disk.
@@ -106,10 +110,14 @@ class FrmPlot : public PlotWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Layout (frm_plot_layout.cpp).
     void Build_controls();
+    // What the user changed of a new window's state goes; true when the drawing it holds is
+    // not the one a new window would draw for `request`.
+    bool Forget_use(const CalcRequest& request);
     QString Unit_text() const;
     // Series (frm_plot_series.cpp).
     void Draw();
@@ -152,7 +160,8 @@ class FrmPlot : public PlotWindow {
     bool range_typed_ = false;              // the range drawn last is the user's own
     QSize default_size_;                    // the chart at its own 900 x 540
     bool fitted_ = false;
-    QString last_folder_;                             // of the picture or the data saved last
+    bool closed_ = false;  // since its last showing: shown again, it is as a new window
+    QString last_folder_;  // of the picture or the data saved last
     std::unique_ptr<PictureSizeChoice> size_choice_;  // lent to the picture's Save dialog
 };
 

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,12 +40,19 @@ QString Number(double value) {
     return QString::fromLatin1(text, Pressure_text_to(text, value) - text);
 }
 
+// Two requests that give the same rows, title and picture.
+bool Same_request(const CalcRequest& a, const CalcRequest& b) {
+    return a.input.text == b.input.text && a.input.enabled == b.input.enabled &&
+           a.Unit_prs == b.Unit_prs && a.Unit_tmp == b.Unit_tmp && a.knudsen_on == b.knudsen_on &&
+           a.diffusion_on == b.diffusion_on && a.viscosity_on == b.viscosity_on &&
+           a.gas_a == b.gas_a && a.gas_b == b.gas_b;
+}
+
 }  // namespace
 
 FrmPlot::FrmPlot(const GasTable& table, QWidget* parent)
     : PlotWindow(parent, Qt::Window), table_(table) {
     setObjectName(QStringLiteral("frm_plot"));
-    setAttribute(Qt::WA_DeleteOnClose);
     forms::Expose(this, forms::Exposed::Window);  // a window with its title, not a filler
     Build_controls();
 }
@@ -198,6 +206,28 @@ void FrmPlot::setVisible(bool visible) {
     PlotWindow::setVisible(visible);
 }
 
+void FrmPlot::closeEvent(QCloseEvent* event) {
+    // Kept hidden: a plot opened again shows without being built, laid out and drawn anew.
+    closed_ = true;
+    Show_band_tip(-1);
+    if (QWidget* focused = focusWidget()) focused->clearFocus();  // a new window's is the first box
+    PlotWindow::closeEvent(event);
+}
+
+bool FrmPlot::Forget_use(const CalcRequest& request) {
+    closed_ = false;
+    const bool curves = Chk_curve[0]->isChecked() || Chk_curve[1]->isChecked();
+    for (QCheckBox* c : Chk_curve) c->setChecked(false);
+    range_typed_ = false;
+    last_folder_.clear();
+    size_choice_.reset();
+    tip_band_ = -1;
+    fitted_ = false;  // sized and placed as a new window is
+    // The default range is the request's pressure's: the same request, the same range.
+    return curves || rows_.empty() || drawn_range_ != default_range_ ||
+           !Same_request(request, request_);
+}
+
 QString FrmPlot::Unit_text() const { return U(Prs_unit_label(request_.Unit_prs)); }
 
 QString FrmPlot::Title_text() const {
@@ -238,6 +268,10 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
             return false;
         }
     }
+    // A window closed since it was last shown is shown as a new one: what it holds of the user's
+    // use goes, and its picture is drawn anew only where a new window's would differ.
+    const bool reopened = closed_;
+    const bool redraw = !reopened || Forget_use(request);
     boundaries_ = boundaries;
     const bool same_unit = request.Unit_prs == request_.Unit_prs;
     request_ = request;
@@ -260,11 +294,17 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
     // another range.
     range_typed_ = range_typed_ && same_unit;
     const std::array<QString, 3>& shown = range_typed_ ? drawn_range_ : default_range_;
-    // A box given its own text again repaints and loses its cursor and undo.
+    // A box given its own text again repaints and loses its cursor and undo, which a window
+    // shown anew has not kept either.
     for (int i = 0; i < 3; ++i) {
-        if (Txt_range[i]->text() != shown[i]) Txt_range[i]->setText(shown[i]);
+        if (reopened || Txt_range[i]->text() != shown[i]) Txt_range[i]->setText(shown[i]);
     }
     Show_boundaries();
+    if (!redraw) {
+        drawing_->Line_pens(Chart_view->devicePixelRatioF());
+        Clear_readout();
+        return true;
+    }
     return Draw_range();
 }
 

@@ -136,6 +136,8 @@ class FrmMain : public QMainWindow, public WindowPosition {
     // The plot (frm_main_plot.cpp): the request of the last successful calculation, which an
     // open plot follows.
     void Follow_plot(const CalcRequest& request);
+    // Closes the plot for good: a plot the user closes is kept hidden for the next Ctrl+G.
+    void Close_plot();
 
     AppState& state_;
 

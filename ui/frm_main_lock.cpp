@@ -50,7 +50,7 @@ bool FrmMain::Ask_db() {
 
 void FrmMain::Lock_ctrl() {
     // The plot calculates too; it goes with the results.
-    if (plot_) plot_->close();
+    Close_plot();
     Clear_all();
     Cmd_calc->setEnabled(false);
     Cmd_clear->setEnabled(false);

@@ -8,11 +8,19 @@
 
 namespace velmora {
 
-PlotWindow* FrmMain::Plot() const { return plot_; }
+PlotWindow* FrmMain::Plot() const { return plot_ && plot_->isVisible() ? plot_.data() : nullptr; }
 
 void FrmMain::Follow_plot(const CalcRequest& request) {
     plot_request_ = request;
-    if (plot_) plot_->Show_calculation(*plot_request_);
+    // A closed plot is kept hidden and takes the calculation when it is opened again.
+    if (plot_ && plot_->isVisible()) plot_->Show_calculation(*plot_request_);
+}
+
+void FrmMain::Close_plot() {
+    if (!plot_) return;
+    plot_->close();
+    plot_->deleteLater();
+    plot_ = nullptr;
 }
 
 void FrmMain::mcalc_graph_Click() {
@@ -25,10 +33,13 @@ void FrmMain::mcalc_graph_Click() {
         plot_ = forms::Platform().plot_window(state_.gas, this);
         if (!plot_) return;
         plot_->Set_db_check([this] { return Ask_db() && !db_locked_; });
-        if (!plot_->Show_calculation(*plot_request_)) {
-            plot_->deleteLater();
-            return;
-        }
+    }
+    // A new plot, or one closed since, shows the last calculation as a new window does; one
+    // that cannot show it goes.
+    if (!plot_->isVisible() && !plot_->Show_calculation(*plot_request_)) {
+        plot_->deleteLater();
+        plot_ = nullptr;
+        return;
     }
     plot_->show();
     plot_->raise();

@@ -155,7 +155,7 @@ void FrmMain::Form_QueryUnload() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-    if (plot_) plot_->close();  // the plot belongs to this window's calculation
+    Close_plot();  // the plot belongs to this window's calculation
     if (!settings_saved_) Form_QueryUnload();
     event->accept();  // the window always closes
 }
