@@ -160,8 +160,9 @@ class FrmPlot : public PlotWindow {
     bool range_typed_ = false;              // the range drawn last is the user's own
     QSize default_size_;                    // the chart at its own 900 x 540
     bool fitted_ = false;
-    bool closed_ = false;  // since its last showing: shown again, it is as a new window
-    QString last_folder_;  // of the picture or the data saved last
+    bool closed_ = false;    // since its last showing: shown again, it is as a new window
+    bool polished_ = false;  // the scene has shown its items
+    QString last_folder_;    // of the picture or the data saved last
     std::unique_ptr<PictureSizeChoice> size_choice_;  // lent to the picture's Save dialog
 };
 

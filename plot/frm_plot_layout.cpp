@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +205,15 @@ void FrmPlot::setVisible(bool visible) {
         }
     }
     PlotWindow::setVisible(visible);
+    // The scene shows the items given to it (the legend among them) at its next turn of the
+    // event loop, and the legend shown then asks for one more layout of the whole chart, after
+    // the one its first showing made. Shown now, it asks for it together with what that first
+    // layout asked for itself (the labels of every decade or every other, the bands under the
+    // plot area), and the chart is laid out once more, not twice.
+    if (visible && !polished_) {
+        polished_ = true;
+        QCoreApplication::sendPostedEvents(Chart_view->scene(), QEvent::MetaCall);
+    }
 }
 
 void FrmPlot::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 // The plot closed and opened again: the window is kept hidden between the two, and what the
 // user sees after the second Ctrl+G is what a new window shows.
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -21,6 +22,7 @@ struct Seen {
     QSize size;
     QString focus;
     QByteArray picture;
+    QImage window;      // the whole window's pixels
     QString save_path;  // where the data's Save dialog starts
     QByteArray data;
 };
@@ -39,6 +41,7 @@ class PlotReopen : public Plot {
         s.size = p.size();
         s.focus = p.focusWidget() != nullptr ? p.focusWidget()->objectName() : QString();
         s.picture = p.Picture_bytes(PictureFormat::Png);
+        s.window = p.grab().toImage();
         save_requests_.clear();
         s.data = Saved_data(p, "rows.csv");
         s.save_path = save_requests_.empty() ? QString() : save_requests_[0].initial_path;
@@ -64,6 +67,7 @@ class PlotReopen : public Plot {
         EXPECT_EQ(a.size, b.size);
         EXPECT_EQ(a.focus.toStdString(), b.focus.toStdString());
         EXPECT_TRUE(a.picture == b.picture) << "the pictures differ";
+        EXPECT_TRUE(a.window == b.window) << "the windows differ";
         EXPECT_EQ(a.save_path.toStdString(), b.save_path.toStdString());
         EXPECT_TRUE(a.data == b.data) << "the data differ";
     }
