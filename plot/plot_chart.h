@@ -53,7 +53,7 @@ class PlotChart {
     PlotChart& operator=(const PlotChart&) = delete;
 
     void Show(const PlotContent& content);
-    // Places the texts over the plot area as it now stands.
+    // Places the texts over the plot area as it now stands, after a new layout.
     void Place();
     // The grid, tick and axis lines as the window draws them at the screen's scale factor
     // `ratio` (cosmetic where that draws the same pixels), or as a picture keeps them (0).
@@ -77,6 +77,7 @@ class PlotChart {
         double from = 0.0, to = 0.0;  // the pressures its label stands over
     };
     Band Make_band(const QString& word, const QColor& colour);
+    void Place_texts();
     void Set_band(Band& band, double from, double to, double y_low, double y_high);
     // An axis's range, by index: the pressure, the mean free path, the Knudsen number, the
     // further curves; labelled at every decade where the plot area holds the labels apart.
@@ -107,6 +108,7 @@ class PlotChart {
     void Cache_lines();
     bool cosmetic_lines_ = false;
     bool window_lines_ = true;
+    bool lines_changed_ = true;  // lines may have been made since they were last given a cache
     bool pens_set_ = false;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.
