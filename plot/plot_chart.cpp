@@ -17,6 +17,7 @@
 
 #include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
+#include "plot/grid_picture.h"
 #include "ui/utf8.h"
 
 namespace velmora {
@@ -216,6 +217,7 @@ PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(fo
     title_ = new QGraphicsSimpleTextItem(chart_);
     title_->setFont(bold);
     title_->setZValue(10);
+    grid_ = new GridPicture(chart_);
 }
 
 PlotChart::~PlotChart() = default;
@@ -399,8 +401,10 @@ void PlotChart::Place_texts() {
         bands.setColorAt(std::clamp(at, 0.0, 1.0), stops_[i].second);
     }
     // The background repaints the whole plot area when set, even to the same bands.
-    if (chart_->plotAreaBackgroundBrush() != QBrush(bands))
+    if (chart_->plotAreaBackgroundBrush() != QBrush(bands)) {
         chart_->setPlotAreaBackgroundBrush(bands);
+        grid_->Invalidate();
+    }
     const QRectF whole = chart_->rect();
     const QRectF t = title_->boundingRect();
     title_->setPos(whole.center().x() - t.width() / 2, kGap);
@@ -439,6 +443,9 @@ void PlotChart::Line_pens(qreal ratio) {
     // stroking it, at every layout and every hit test. At other scale factors, and in a
     // picture, the lines keep their own width.
     const bool cosmetic = ratio == 1.0;
+    // In the window at scale factor 1 the background and the grid are one picture, copied at
+    // each repaint, the same pixels as its several hundred items painted one by one.
+    grid_->Set_on(cosmetic);
     if (window_lines_ != (ratio > 0)) lines_changed_ = true;
     window_lines_ = ratio > 0;
     Cache_lines();
@@ -466,6 +473,7 @@ void PlotChart::Cache_lines() {
     // drawing the lines it finds.
     if (!lines_changed_ || chart_->scene() == nullptr) return;
     lines_changed_ = false;
+    grid_->Invalidate();
     const auto mode = window_lines_ ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
     std::vector<QGraphicsItem*> left = {chart_};
     while (!left.empty()) {

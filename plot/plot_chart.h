@@ -26,6 +26,8 @@ class QScatterSeries;
 
 namespace velmora {
 
+class GridPicture;
+
 // The name of the pressures where the dilute-gas model does not hold: the band's label, its
 // legend entry and the read-out's word there.
 inline constexpr const char* kOutsideDiluteModel = "希薄気体モデルの適用外";
@@ -108,7 +110,9 @@ class PlotChart {
     void Cache_lines();
     bool cosmetic_lines_ = false;
     bool window_lines_ = true;
-    bool lines_changed_ = true;  // lines may have been made since they were last given a cache
+    bool lines_changed_ = true;
+    GridPicture* grid_ = nullptr;  // the background and the grid as one picture, at 1x  // lines
+                                   // may have been made since they were last given a cache
     bool pens_set_ = false;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.
