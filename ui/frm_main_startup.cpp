@@ -12,7 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/process.h"
 #include "settings/cut_null.h"
-#include "settings/ini.h"
+#include "settings/settings_file.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
 #include "ui/plot_window.h"
