@@ -17,7 +17,6 @@
 #include "gasdb/load_db.h"
 #include "plot/plot_contract.h"
 #include "plot/readout_line.h"
-#include "ui/plot_window.h"
 
 class QChart;
 class QLineSeries;

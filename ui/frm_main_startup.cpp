@@ -13,11 +13,11 @@
 #include "gasdb/load_db.h"
 #include "platform/desktop.h"
 #include "platform/process.h"
+#include "plot/plot_contract.h"
 #include "settings/cut_null.h"
 #include "settings/ini.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
-#include "ui/plot_window.h"
 #include "ui/screen_place.h"
 
 namespace velmora {
