@@ -1,6 +1,6 @@
 // The plot's modules as both front ends load them: one path, one loader, one message.
-#include "engine/messages.h"
 #include "platform/module.h"
+#include "engine/messages.h"
 
 namespace velmora {
 
@@ -16,9 +16,9 @@ PlotEntry Plot_entry(const std::string& folder, const char* file, const char* sy
     PlotEntry entry;
     entry.address = Module_symbol(path, symbol, entry.why);
     if (entry.address == nullptr) {
-        entry.missing = Message{msg::kTitleError,
-                                msg::kPlotModuleMissing + path + msg::kPlotModuleMissingEnd,
-                                MsgIcon::Error};
+        entry.missing =
+            Message{msg::kTitleError, msg::kPlotModuleMissing + path + msg::kPlotModuleMissingEnd,
+                    MsgIcon::Error};
     }
     return entry;
 }
