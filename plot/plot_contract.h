@@ -2,9 +2,12 @@
 // window sees (PlotWindow) and the factory that makes it, and the picture a front end without a
 // window asks for (PlotPicture). The plot is a module loaded by name only when it is wanted, so
 // that a start of the window or of velmora-calc maps none of Qt Charts; nothing here names a
-// chart type, and velmora-calc, which only reads these declarations, links no widget.
+// chart type, and velmora-calc, which only reads these declarations, links no widget. What the
+// window takes from the program (PlotHost) is handed to its factory.
 #pragma once
 
+#include <QFont>
+#include <QString>
 #include <QWidget>
 #include <cctype>
 #include <functional>
@@ -16,6 +19,15 @@
 #include "engine/front/calculate.h"
 #include "engine/front/pressure_range.h"
 #include "engine/gas_record.h"
+#include "engine/message.h"
+
+class QAbstractButton;
+class QLabel;
+
+namespace velmora::forms {
+struct SaveRequest;
+enum class Exposed;
+}  // namespace velmora::forms
 
 namespace velmora {
 
@@ -48,9 +60,40 @@ class PlotWindow : public QWidget {
     std::function<bool()> db_check_;
 };
 
+// What the plot window takes from the program that makes it: the program's forms layer
+// (ui/forms.h, ui/accessibility.h; each call is the forms layer's of that name), handed to the
+// factory, so that the module binds no symbol of the program's and one module serves every
+// program and test that loads it. It outlives every window made with it.
+class PlotHost {
+  public:
+    virtual ~PlotHost() = default;
+
+    // The program's message box and Save dialog: its seams, which a window test replaces.
+    virtual void Show_msg(const QString& text, const QString& title, MsgIcon icon) const = 0;
+    void Show_msg(const Message& message) const {
+        Show_msg(QString::fromStdString(message.text), QString::fromStdString(message.title),
+                 message.icon);
+    }
+    // The chosen full path, or nullopt when cancelled.
+    virtual std::optional<QString> Save_dialog(QWidget* parent,
+                                               const forms::SaveRequest& request) const = 0;
+    // The window font of the program's windows, and a gas name as their titles show it.
+    virtual QFont Form_font() const = 0;
+    virtual QString Shown_name(const std::string& name) const = 0;
+    // The focus mark, and what a screen reader is told: the program's one account of its
+    // controls, the plot's among them.
+    virtual void Show_focus_always(QWidget* window) const = 0;
+    virtual void Set_caption(QLabel* label, const QString& text) const = 0;
+    virtual void Set_caption(QAbstractButton* button, const QString& text) const = 0;
+    virtual void Expose(QWidget* w, forms::Exposed as) const = 0;
+    virtual void Describe(QWidget* w, const QString& text) const = 0;
+    virtual void Set_reading(QWidget* chart, const QString& text) const = 0;
+};
+
 // What the module kPlotModule exports under kPlotFactory: a new plot window computing from
-// `table`, which outlives it, as a window of its own owned by `parent`.
-using PlotFactory = PlotWindow* (*)(const GasTable& table, QWidget* parent);
+// `table`, which outlives it, with the services of `host`, as a window of its own owned by
+// `parent`.
+using PlotFactory = PlotWindow* (*)(const GasTable& table, const PlotHost& host, QWidget* parent);
 inline constexpr const char* kPlotFactory = "velmora_plot_window";
 
 // ---- the picture --------------------------------------------------------------------------

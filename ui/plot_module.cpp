@@ -5,6 +5,7 @@
 #include "platform/module.h"
 #include "platform/process.h"
 #include "ui/forms.h"
+#include "ui/plot_host.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ PlotWindow* Plot_from_module(const QString& folder, const GasTable& table, QWidg
                         QString::fromStdString(entry.missing.title), entry.missing.icon);
         return nullptr;
     }
-    return reinterpret_cast<PlotFactory>(entry.address)(table, parent);
+    return reinterpret_cast<PlotFactory>(entry.address)(table, Forms_plot_host(), parent);
 }
 
 PlotWindow* Plot_from_program_folder(const GasTable& table, QWidget* parent) {
