@@ -47,7 +47,7 @@ bool FrmMain::Form_Load() {
             state_.App_dir = QString::fromStdString(Program_folder_utf8());
         if (!state_.App_dir.endsWith(QLatin1Char('/'))) state_.App_dir += QLatin1Char('/');
         // Where the fallback editor is looked for.
-        state_.Win_dir = Cut_null(Windows_directory());
+        state_.Win_dir = Cut_null(Editor_folder());
         // The seven settings start at 0.
         state_.settings = Settings{};
         // The window starts at the top left until the settings file places it.
