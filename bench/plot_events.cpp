@@ -17,6 +17,7 @@
 #include "gasdb/load_db.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
+#include "ui/plot_host.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
 
     velmora::FrmPlot* plot = nullptr;
     auto open = [&] {
-        plot = new velmora::FrmPlot(table, nullptr);
+        plot = new velmora::FrmPlot(table, velmora::Forms_plot_host(), nullptr);
         plot->setAttribute(Qt::WA_DeleteOnClose, false);
         plot->Show_calculation(request);
         plot->show();

@@ -14,7 +14,6 @@
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/nearest_point.h"
-#include "ui/forms.h"
 #include "ui/utf8.h"
 
 namespace velmora {
@@ -80,7 +79,7 @@ void FrmPlot::Place_marks() {
         cursor_mark_->setBrush(Qt::NoBrush);
         cursor_mark_->setZValue(20);
         outside_mark_ = new QGraphicsSimpleTextItem(chart_);
-        outside_mark_->setFont(forms::Form_font());
+        outside_mark_->setFont(host_.Form_font());
         outside_mark_->setBrush(QColor(220, 30, 30));
         outside_mark_->setZValue(20);
     }

@@ -19,8 +19,6 @@
 #include "plot/nearest_point.h"
 #include "plot/plot_chart.h"
 #include "plot/readout_line.h"
-#include "ui/accessibility.h"
-#include "ui/forms.h"
 #include "ui/utf8.h"
 
 namespace velmora {
@@ -129,7 +127,7 @@ void FrmPlot::Clear_readout() {
 void FrmPlot::Set_readout(const QString& text) {
     Lbl_readout->setText(text);
     // A screen reader on the chart hears what the read-out shows.
-    forms::Set_reading(Chart_view, text);
+    host_.Set_reading(Chart_view, text);
 }
 
 void FrmPlot::Describe_chart(const PlotContent& c) {
@@ -151,7 +149,7 @@ void FrmPlot::Describe_chart(const PlotContent& c) {
         text += U("。") + Shown(static_cast<float>(*c.dilute_limit)) + QLatin1Char(' ') + c.unit +
                 U(" 以上は希薄気体モデルの適用外");
     }
-    forms::Describe(Chart_view, text);
+    host_.Describe(Chart_view, text);
 }
 
 void FrmPlot::Show_boundaries() {
@@ -162,7 +160,7 @@ void FrmPlot::Show_boundaries() {
     QString text = U("流れの領域が変わる圧力 (") + Unit_text() + U(")：");
     for (const RegimeBoundary& b : boundaries_)
         text += U("　") + QString::fromStdString(Boundary_line(b));
-    forms::Set_caption(Lbl_boundary, text);
+    host_.Set_caption(Lbl_boundary, text);
     Lbl_boundary->show();
 }
 

@@ -11,11 +11,11 @@
 #include "gasdb/load_db.h"
 #include "platform/desktop.h"
 #include "platform/process.h"
+#include "plot/plot_contract.h"
 #include "settings/cut_null.h"
 #include "settings/settings_file.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
-#include "ui/plot_window.h"
 
 namespace velmora {
 

@@ -38,6 +38,7 @@
 #include "tests/ui/controls.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
+#include "ui/plot_host.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ int main(int argc, char** argv) {
     forms::Platform().other_instance = [] { return false; };
     forms::Platform().plot_window = [](const velmora::GasTable& table,
                                        QWidget* parent) -> velmora::PlotWindow* {
-        return new velmora::FrmPlot(table, parent);
+        return new velmora::FrmPlot(table, velmora::Forms_plot_host(), parent);
     };
 
     // The plot at the size it opens at, or at its smallest.
