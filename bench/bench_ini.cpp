@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "settings/ini.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_values.h"
 #include "settings/window_position.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "settings/ini.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_values.h"
 #include "settings/window_position.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "gasdb/load_db.h"
 #include "plot/frm_plot.h"
 #include "ui/forms.h"
+#include "ui/plot_host.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     // As the Graph command opens it: made and shown, then closed (kept hidden) and shown again.
     velmora::FrmPlot* plot = nullptr;
     Count("plot: first open", [&] {
-        plot = new velmora::FrmPlot(table, nullptr);
+        plot = new velmora::FrmPlot(table, velmora::Forms_plot_host(), nullptr);
         plot->Show_calculation(request);
         plot->show();
     });
@@ -90,9 +91,14 @@ int main(int argc, char** argv) {
     other.input.text[0] = "2";
     Count("plot: recalculation", [&] { plot->Show_calculation(other); });
     Count("plot: recalculation (again)", [&] { plot->Show_calculation(request); });
+    // As the latency's Ctrl+E: the same conditions again, the axes as they were.
+    Count("plot: recalculation (same)", [&] { plot->Show_calculation(request); });
     for (const char* points : {"100", "1000", "10000"}) {
         plot->Txt_range[2]->setText(QString::fromLatin1(points));
         Count((std::string("plot: draw ") + points).c_str(), [&] { plot->Cmd_draw_Click(); });
+        // As the latency's Enter after Enter: the same points drawn again.
+        Count((std::string("plot: draw ") + points + " (again)").c_str(),
+              [&] { plot->Cmd_draw_Click(); });
     }
     Count("plot: pointer read-out, 10000 points", [&] { Move(area, middle); });
     Count("plot: pointer read-out, 10000 points (again)",

@@ -297,19 +297,13 @@ int Picture(const Options& o, const GasTable& t, int a, int b, const std::string
         if (const auto rejected = Check_sweep(t, picture.request, *picture.range))
             return Refused(*rejected, o, err);
     }
-    std::string path = program_dir + kPlotPictureModule;
-#ifdef _WIN32
-    for (char& c : path) {
-        if (c == '/') c = '\\';
-    }
-#endif
-    std::string why;
-    const auto make = reinterpret_cast<PlotPictureMaker>(Module_symbol(path, kPlotPicture, why));
-    if (make == nullptr) {  // the window's words for a missing plot module, on one line
-        err << "velmora-calc: " << msg::kTitleError << ": " << msg::kPlotModuleMissing
-            << Escaped(path) << msg::kPlotModuleMissingEnd << " (" << Escaped(why) << ")\n";
+    const PlotEntry entry = Plot_entry(program_dir, kPlotPictureModule, kPlotPicture);
+    if (entry.address == nullptr) {  // the window's words for a missing plot module, on one line
+        err << "velmora-calc: " << entry.missing.title << ": " << Escaped(entry.missing.text)
+            << " (" << Escaped(entry.why) << ")\n";
         return 1;
     }
+    const auto make = reinterpret_cast<PlotPictureMaker>(entry.address);
     std::string error;
     if (make(picture, error) != 0) {
         // "TITLE: REASON", the file named after the title when the reason does not name it.

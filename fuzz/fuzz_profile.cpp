@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_file.h"
-#include "settings/ini.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_values.h"
 #include "settings/window_position.h"
 
 using namespace velmora;

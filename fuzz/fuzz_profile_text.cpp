@@ -13,9 +13,9 @@
 
 #include "fuzz/fuzz_file.h"
 #include "fuzz/profile_reference.h"
-#include "settings/profile.h"
+#include "settings/profile_file.h"
 #include "settings/profile_text.h"
-#include "settings/settings.h"
+#include "settings/settings_values.h"
 
 using namespace velmora;
 using fuzz::Require;
@@ -58,11 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Reading: the nine values found in one pass are the reference's, key by key.
     const std::vector<QString> before = Reference_values(file);
-    const std::vector<QByteArray> values = Profile_values(file, QByteArrayView("QTR"), keys);
+    const std::vector<QByteArray> values = Text_values(file, QByteArrayView("QTR"), keys);
     Require(Texts(values) == before, "a value differs from the reference reader's");
     QStringList names;
     for (const char* key : kIniKeys) names.append(QString::fromLatin1(key));
-    for (const QString& v : Profile_values_of(file, kSection, names)) {
+    for (const QString& v : Text_values_as_read(file, kSection, names)) {
         Require(v.size() <= 49, "a value longer than 49 characters");
         Require(!v.contains(QLatin1Char('\n')), "a value running over a line end");
     }
@@ -76,9 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reference = reference::With(reference, kSection, QString::fromLatin1(kIniKeys[i]),
                                     QString::fromLatin1(value));
     }
-    const QByteArray written = Profile_with_all(file, QByteArrayView("QTR"), all);
+    const QByteArray written = Text_with_values(file, QByteArrayView("QTR"), all);
     Require(written == reference, "the nine keys written differ from the reference's bytes");
-    const std::vector<QByteArray> after = Profile_values(written, QByteArrayView("QTR"), keys);
+    const std::vector<QByteArray> after = Text_values(written, QByteArrayView("QTR"), keys);
     for (size_t i = 0; i < kIniKeys.size(); ++i) {
         Require(after[i] == kReadBack[i % kReadBack.size()], "a written value does not read back");
     }
@@ -87,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // that key alone changed.
     const size_t i = size % kIniKeys.size();
     const QString key = QString::fromLatin1(kIniKeys[i]);
-    const QByteArray one = Profile_with(file, kSection, key, QStringLiteral("-123"));
+    const QByteArray one = Text_with_value(file, kSection, key, QStringLiteral("-123"));
     Require(one == reference::With(file, kSection, key, QStringLiteral("-123")),
             "one key written differs from the reference's bytes");
-    const std::vector<QString> now = Texts(Profile_values(one, QByteArrayView("QTR"), keys));
+    const std::vector<QString> now = Texts(Text_values(one, QByteArrayView("QTR"), keys));
     for (size_t k = 0; k < kIniKeys.size(); ++k) {
         Require(now[k] == (k == i ? QStringLiteral("-123") : before[k]),
                 k == i ? "a written value does not read back" : "writing one key changed another");

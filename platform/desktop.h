@@ -15,8 +15,9 @@ namespace velmora {
 // The launcher of the real desktop.
 std::unique_ptr<Launcher> Desktop_launcher();
 
-// The folder of the system's own programs, where the fallback text editor is looked for.
-QString Windows_directory();
+// The folder the fallback text editor is looked for in: the system's own programs' folder, the
+// Windows folder on Windows and /usr/bin elsewhere.
+QString Editor_folder();
 
 // The text editors looked for in that folder, in this order.
 QStringList Editor_names();

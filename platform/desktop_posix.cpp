@@ -7,7 +7,7 @@ namespace velmora {
 
 std::unique_ptr<Launcher> Desktop_launcher() { return std::make_unique<XdgLauncher>(); }
 
-QString Windows_directory() { return QStringLiteral("/usr/bin"); }
+QString Editor_folder() { return QStringLiteral("/usr/bin"); }
 
 QStringList Editor_names() {
     return {QStringLiteral("gnome-text-editor"),

@@ -12,7 +12,7 @@ namespace velmora {
 
 std::unique_ptr<Launcher> Desktop_launcher() { return std::make_unique<ShellLauncher>(); }
 
-QString Windows_directory() {
+QString Editor_folder() {
     wchar_t folder[MAX_PATH + 1] = {};
     const UINT length = ::GetWindowsDirectoryW(folder, MAX_PATH + 1);
     // A length past the buffer is the size it would need: no Windows folder is that long.

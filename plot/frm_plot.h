@@ -17,7 +17,6 @@
 #include "gasdb/load_db.h"
 #include "plot/plot_contract.h"
 #include "plot/readout_line.h"
-#include "ui/plot_window.h"
 
 class QChart;
 class QLineSeries;
@@ -44,8 +43,8 @@ class FrmPlot : public PlotWindow {
     Q_OBJECT
 
   public:
-    // Computes from `table`, which outlives the window.
-    FrmPlot(const GasTable& table, QWidget* parent);
+    // Computes from `table` with the services of `host`, both of which outlive the window.
+    FrmPlot(const GasTable& table, const PlotHost& host, QWidget* parent);
     ~FrmPlot() override;
 
     // Over the range the user typed and drew, when there is one in the request's unit; else
@@ -141,6 +140,7 @@ class FrmPlot : public PlotWindow {
     void Place_marks();
 
     const GasTable& table_;
+    const PlotHost& host_;
     CalcRequest request_;
     Calculation calculated_;
     std::vector<SweepRow> rows_;     // the drawn points, in sweep order

@@ -13,22 +13,15 @@
 #include "engine/exact/exact_math.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
-#include "ui/forms.h"
+#include "plot/nearest_point.h"
 #include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
 
-// The index of the point of `pressures` nearest `pressure` on the log scale.
 int Nearest(const std::vector<double>& pressures, double pressure) {
-    size_t best = 0;
-    for (size_t i = 1; i < pressures.size(); ++i) {
-        if (std::fabs(exact::Log(pressures[i] / pressure)) <
-            std::fabs(exact::Log(pressures[best] / pressure)))
-            best = i;
-    }
-    return static_cast<int>(best);
+    return static_cast<int>(Nearest_point(pressures, pressure));
 }
 
 }  // namespace
@@ -86,7 +79,7 @@ void FrmPlot::Place_marks() {
         cursor_mark_->setBrush(Qt::NoBrush);
         cursor_mark_->setZValue(20);
         outside_mark_ = new QGraphicsSimpleTextItem(chart_);
-        outside_mark_->setFont(forms::Form_font());
+        outside_mark_->setFont(host_.Form_font());
         outside_mark_->setBrush(QColor(220, 30, 30));
         outside_mark_->setZValue(20);
     }

@@ -21,9 +21,9 @@ namespace velmora {
 
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes) {
+void Write(const PlotHost& host, const QString& path, const QByteArray& bytes) {
     if (const auto failure = Replace_file(path, bytes))
-        forms::Show_msg(*failure, U(msg::kTitleError), MsgIcon::Error);
+        host.Show_msg(*failure, U(msg::kTitleError), MsgIcon::Error);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ std::optional<QString> FrmPlot::Ask_path(const QStringList& filters, const char*
     const QString name = Suggested_name() + QLatin1Char('.') + request.default_suffix;
     request.initial_path = last_folder_.isEmpty() ? name : last_folder_ + QLatin1Char('/') + name;
     request.extra = extra;
-    auto path = forms::Platform().save_dialog(this, request);
+    auto path = host_.Save_dialog(this, request);
     if (path) last_folder_ = QFileInfo(*path).absolutePath();
     return path;
 }
@@ -68,7 +68,7 @@ QString FrmPlot::Suggested_name() const {
 }
 
 void FrmPlot::Cmd_save_picture_Click() {
-    if (size_choice_ == nullptr) size_choice_ = std::make_unique<PictureSizeChoice>();
+    if (size_choice_ == nullptr) size_choice_ = std::make_unique<PictureSizeChoice>(host_);
     const qreal ratio = Chart_view->devicePixelRatioF();
     size_choice_->Set_screen(Chart_view->viewport()->size() * ratio, 96.0 * ratio);
     QStringList filters = {U("PNG画像(*.png)")};
@@ -80,7 +80,7 @@ void FrmPlot::Cmd_save_picture_Click() {
     if (!path) return;
     if (!Db_current()) return;  // the picture shows values of the table read at the start
     if (const auto failure = Save_picture(*path, size_choice_->Chosen()))
-        forms::Show_msg(*failure, U(msg::kTitleError), MsgIcon::Error);
+        host_.Show_msg(*failure, U(msg::kTitleError), MsgIcon::Error);
 }
 
 void FrmPlot::Cmd_copy_picture_Click() {
@@ -96,7 +96,7 @@ void FrmPlot::Cmd_save_data_Click() {
     const auto path = Ask_path({U("CSV(*.csv)"), U("すべて(*.*)")}, "csv", nullptr);
     if (!path) return;
     if (!Db_current()) return;  // the data are values of the table read at the start
-    Write(*path, Csv_bytes());
+    Write(host_, *path, Csv_bytes());
 }
 
 }  // namespace velmora

@@ -25,7 +25,6 @@
 #include "plot/plot_chart.h"
 #include "plot/readout_line.h"
 #include "ui/accessibility.h"
-#include "ui/forms.h"
 #include "ui/utf8.h"
 #include "velmora_version.h"
 
@@ -51,31 +50,31 @@ bool Same_request(const CalcRequest& a, const CalcRequest& b) {
 
 }  // namespace
 
-FrmPlot::FrmPlot(const GasTable& table, QWidget* parent)
-    : PlotWindow(parent, Qt::Window), table_(table) {
+FrmPlot::FrmPlot(const GasTable& table, const PlotHost& host, QWidget* parent)
+    : PlotWindow(parent, Qt::Window), table_(table), host_(host) {
     setObjectName(QStringLiteral("frm_plot"));
-    forms::Expose(this, forms::Exposed::Window);  // a window with its title, not a filler
+    host_.Expose(this, forms::Exposed::Window);  // a window with its title, not a filler
     Build_controls();
 }
 
 FrmPlot::~FrmPlot() = default;  // after the size choice, whose type is known here
 
 void FrmPlot::Build_controls() {
-    setFont(forms::Form_font());
+    setFont(host_.Form_font());
     auto* page = new QVBoxLayout(this);
 
     auto* range = new QHBoxLayout;
     auto label = [this](const char* name, const QString& caption) {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
-        forms::Set_caption(l, caption);
+        host_.Set_caption(l, caption);
         return l;
     };
     auto box = [this](int index, const char* spoken, int width_chars) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("Txt_range_%1").arg(index));
         e->setAccessibleName(U(spoken));
-        forms::Expose(e, forms::Exposed::Box);  // spoken by its name, not by the label beside it
+        host_.Expose(e, forms::Exposed::Box);  // spoken by its name, not by the label beside it
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + 12);
         connect(e, &QLineEdit::returnPressed, this, [this] { Cmd_draw_Click(); });
         Txt_range[index] = e;
@@ -98,12 +97,12 @@ void FrmPlot::Build_controls() {
     points_label->setBuddy(Txt_range[2]);
     Cmd_draw = new QPushButton(this);
     Cmd_draw->setObjectName(QStringLiteral("Cmd_draw"));
-    forms::Set_caption(Cmd_draw, U("描画"));
+    host_.Set_caption(Cmd_draw, U("描画"));
     connect(Cmd_draw, &QPushButton::clicked, this, [this] { Cmd_draw_Click(); });
     range->addWidget(Cmd_draw);
     Cmd_default_range = new QPushButton(this);
     Cmd_default_range->setObjectName(QStringLiteral("Cmd_default_range"));
-    forms::Set_caption(Cmd_default_range, U("既定の範囲"));
+    host_.Set_caption(Cmd_default_range, U("既定の範囲"));
     connect(Cmd_default_range, &QPushButton::clicked, this, [this] { Cmd_default_range_Click(); });
     range->addWidget(Cmd_default_range);
     range->addStretch(1);
@@ -114,7 +113,7 @@ void FrmPlot::Build_controls() {
     for (int i = 0; i < 2; ++i) {
         Chk_curve[i] = new QCheckBox(this);
         Chk_curve[i]->setObjectName(QStringLiteral("Chk_curve_%1").arg(i));
-        forms::Set_caption(Chk_curve[i], U(curve_captions[i]));
+        host_.Set_caption(Chk_curve[i], U(curve_captions[i]));
         connect(Chk_curve[i], &QCheckBox::clicked, this, [this, i] { Chk_curve_Click(i); });
         curves->addWidget(Chk_curve[i]);
     }
@@ -122,7 +121,7 @@ void FrmPlot::Build_controls() {
     auto button = [this](const char* name, const char* caption) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
-        forms::Set_caption(b, U(caption));
+        host_.Set_caption(b, U(caption));
         return b;
     };
     Cmd_save_picture = button("Cmd_save_picture", "画像の保存...");
@@ -137,7 +136,7 @@ void FrmPlot::Build_controls() {
     page->addLayout(curves);
 
     chart_ = new QChart;
-    drawing_ = std::make_unique<PlotChart>(chart_, forms::Form_font());
+    drawing_ = std::make_unique<PlotChart>(chart_, host_.Form_font());
     Chart_view = new QChartView(chart_, this);
     Chart_view->setObjectName(QStringLiteral("Chart_view"));
     Chart_view->setRenderHint(QPainter::Antialiasing);
@@ -159,13 +158,13 @@ void FrmPlot::Build_controls() {
                        "QChartView:focus { border: 2px solid palette(highlight); }"));
     Chart_view->setAccessibleName(U("グラフ"));
     Chart_view->viewport()->setAccessibleName(U("グラフの描画領域"));
-    forms::Expose(Chart_view, forms::Exposed::Chart);
+    host_.Expose(Chart_view, forms::Exposed::Chart);
     page->addWidget(Chart_view, 1);
     connect(chart_, &QChart::plotAreaChanged, this, [this] {
         drawing_->Place();
         Place_marks();
     });
-    forms::Show_focus_always(this);
+    host_.Show_focus_always(this);
 
     Lbl_readout = new ReadoutLine(this);
     Lbl_readout->setObjectName(QStringLiteral("Lbl_readout"));
@@ -262,7 +261,7 @@ QString FrmPlot::Title_text() const {
 bool FrmPlot::Show_calculation(const CalcRequest& request) {
     const CalcOutcome outcome = Calculate(table_, request);
     if (!outcome.ok()) {
-        forms::Show_msg(outcome.refusal().message);
+        host_.Show_msg(outcome.refusal().message);
         return false;
     }
     // The regime changes are found before anything of the plot changes: a pressure beyond the
@@ -274,7 +273,7 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
                 Boundary_pressures(outcome.calculation().cndt,
                                    outcome.calculation().output.result.Rslt_kn, request.Unit_prs);
         } catch (const ArithmeticError& e) {
-            forms::Show_msg(Message{msg::kTitleError, e.what()});
+            host_.Show_msg(Message{msg::kTitleError, e.what()});
             return false;
         }
     }
@@ -287,8 +286,8 @@ bool FrmPlot::Show_calculation(const CalcRequest& request) {
     request_ = request;
     calculated_ = outcome.calculation();
     const std::string& name = table_.records[static_cast<size_t>(request.gas_a)].Gas_name;
-    setWindowTitle(U(kAppTitle) + U(" - グラフ - ") + forms::Shown_name(name));
-    forms::Set_caption(Lbl_unit_range, Unit_text());
+    setWindowTitle(U(kAppTitle) + U(" - グラフ - ") + host_.Shown_name(name));
+    host_.Set_caption(Lbl_unit_range, Unit_text());
     // The unit is part of what a screen reader says of each end; a name set again, even to
     // itself, is announced again.
     const std::array<QString, 2> names = {U("圧力の下限 (") + Unit_text() + U(")"),

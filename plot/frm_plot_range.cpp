@@ -5,7 +5,6 @@
 #include "engine/front/pressure_range.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
-#include "ui/forms.h"
 #include "ui/utf8.h"
 
 namespace velmora {
@@ -18,7 +17,7 @@ constexpr long long kMostPoints = 10000;
 }  // namespace
 
 bool FrmPlot::Refuse(int box, const char* text, const char* title) {
-    forms::Show_msg(U(text), U(title), MsgIcon::Error);
+    host_.Show_msg(U(text), U(title), MsgIcon::Error);
     if (box >= 0) {
         Txt_range[box]->setFocus(Qt::OtherFocusReason);
         Txt_range[box]->selectAll();

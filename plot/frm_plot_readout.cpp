@@ -16,10 +16,9 @@
 #include "engine/text/display_format.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
+#include "plot/nearest_point.h"
 #include "plot/plot_chart.h"
 #include "plot/readout_line.h"
-#include "ui/accessibility.h"
-#include "ui/forms.h"
 #include "ui/utf8.h"
 
 namespace velmora {
@@ -79,12 +78,7 @@ void FrmPlot::Read_at_pressure(double pressure) {
     if (rows_.empty() || !(pressure > 0)) return;
     // The drawn point nearest on the log scale: its values are those Calculate gives for
     // its pressure text.
-    size_t best = 0;
-    for (size_t i = 1; i < pressures_.size(); ++i) {
-        if (std::fabs(exact::Log(pressures_[i] / pressure)) <
-            std::fabs(exact::Log(pressures_[best] / pressure)))
-            best = i;
-    }
+    const size_t best = Nearest_point(pressures_, pressure);
     Read_row(static_cast<int>(best));
 }
 
@@ -133,7 +127,7 @@ void FrmPlot::Clear_readout() {
 void FrmPlot::Set_readout(const QString& text) {
     Lbl_readout->setText(text);
     // A screen reader on the chart hears what the read-out shows.
-    forms::Set_reading(Chart_view, text);
+    host_.Set_reading(Chart_view, text);
 }
 
 void FrmPlot::Describe_chart(const PlotContent& c) {
@@ -155,7 +149,7 @@ void FrmPlot::Describe_chart(const PlotContent& c) {
         text += U("。") + Shown(static_cast<float>(*c.dilute_limit)) + QLatin1Char(' ') + c.unit +
                 U(" 以上は希薄気体モデルの適用外");
     }
-    forms::Describe(Chart_view, text);
+    host_.Describe(Chart_view, text);
 }
 
 void FrmPlot::Show_boundaries() {
@@ -166,7 +160,7 @@ void FrmPlot::Show_boundaries() {
     QString text = U("流れの領域が変わる圧力 (") + Unit_text() + U(")：");
     for (const RegimeBoundary& b : boundaries_)
         text += U("　") + QString::fromStdString(Boundary_line(b));
-    forms::Set_caption(Lbl_boundary, text);
+    host_.Set_caption(Lbl_boundary, text);
     Lbl_boundary->show();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
 #include "plot/plot_chart.h"
-#include "ui/forms.h"
 
 namespace velmora {
 

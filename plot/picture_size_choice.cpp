@@ -8,7 +8,6 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "ui/forms.h"
 #include "ui/utf8.h"
 
 namespace velmora {
@@ -32,13 +31,13 @@ constexpr Preset kPresets[] = {
 
 }  // namespace
 
-PictureSizeChoice::PictureSizeChoice(QWidget* parent) : QWidget(parent) {
+PictureSizeChoice::PictureSizeChoice(const PlotHost& host, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Picture_size"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    auto label = [this, row](const char* caption, QWidget* buddy) {
+    auto label = [this, row, &host](const char* caption, QWidget* buddy) {
         auto* l = new QLabel(this);
-        forms::Set_caption(l, U(caption));
+        host.Set_caption(l, U(caption));
         l->setBuddy(buddy);
         row->addWidget(l);
         row->addWidget(buddy);

@@ -20,7 +20,8 @@ class PictureSizeChoice : public QWidget {
     Q_OBJECT
 
   public:
-    explicit PictureSizeChoice(QWidget* parent = nullptr);
+    // Its captions set through `host`, which outlives it.
+    explicit PictureSizeChoice(const PlotHost& host, QWidget* parent = nullptr);
 
     // The window's own picture, the first choice: its pixels at the screen's resolution.
     void Set_screen(QSize pixels, double dpi);

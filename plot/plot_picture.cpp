@@ -8,6 +8,7 @@
 #include "plot/frm_plot.h"
 #include "plot/plot_contract.h"
 #include "ui/forms.h"
+#include "ui/plot_host.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ extern "C" Q_DECL_EXPORT int velmora_plot_picture(const velmora::PlotPicture& pi
             return 1;
         }
     }
-    auto* plot = new velmora::FrmPlot(*picture.table, nullptr);
+    auto* plot = new velmora::FrmPlot(*picture.table, velmora::Forms_plot_host(), nullptr);
     std::unique_ptr<velmora::FrmPlot> owner(plot);
     plot->setAttribute(Qt::WA_DeleteOnClose, false);
     if (!plot->Show_calculation(picture.request)) return 1;

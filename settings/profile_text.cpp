@@ -13,6 +13,9 @@ namespace {
 
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
+// The reader hands back at most this many characters of a value, as from a buffer of 50.
+constexpr qsizetype kMaxValue = 49;
+
 bool Is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -154,8 +157,8 @@ std::vector<std::pair<QByteArray, QByteArray>> Merged(
 
 }  // namespace
 
-std::vector<QByteArray> Profile_values(QByteArrayView file, QByteArrayView section,
-                                       const std::vector<QByteArrayView>& keys) {
+std::vector<QByteArray> Text_values(QByteArrayView file, QByteArrayView section,
+                                    const std::vector<QByteArrayView>& keys) {
     const Scan scan = Scan_file(file, section, keys);
     std::vector<QByteArray> values(keys.size());
     for (size_t k = 0; k < keys.size(); ++k) {
@@ -169,7 +172,25 @@ std::vector<QByteArray> Profile_values(QByteArrayView file, QByteArrayView secti
     return values;
 }
 
-QByteArray Profile_with_all(QByteArrayView file, QByteArrayView section,
+std::vector<QString> Text_values_as_read(const QByteArray& file, const QString& section,
+                                         const QStringList& keys) {
+    std::vector<QByteArray> names;
+    for (const QString& key : keys) names.push_back(key.toUtf8());
+    const std::vector<QByteArrayView> views(names.begin(), names.end());
+    std::vector<QString> values;
+    for (const QByteArray& bytes : Text_values(file, section.toUtf8(), views)) {
+        QString value = QString::fromUtf8(bytes);
+        if (value.size() > kMaxValue) {
+            qsizetype keep = kMaxValue;
+            if (value[keep - 1].isHighSurrogate()) --keep;  // never half a character
+            value.truncate(keep);
+        }
+        values.push_back(std::move(value));
+    }
+    return values;
+}
+
+QByteArray Text_with_values(QByteArrayView file, QByteArrayView section,
                             const std::vector<std::pair<QByteArray, QByteArray>>& keys) {
     const std::vector<std::pair<QByteArray, QByteArray>> merged = Merged(keys);
     std::vector<QByteArrayView> names;
@@ -220,9 +241,9 @@ QByteArray Profile_with_all(QByteArrayView file, QByteArrayView section,
     return out;
 }
 
-QByteArray Profile_with(const QByteArray& file, const QString& section, const QString& key,
-                        const QString& value) {
-    return Profile_with_all(file, section.toUtf8(), {{key.toUtf8(), value.toUtf8()}});
+QByteArray Text_with_value(const QByteArray& file, const QString& section, const QString& key,
+                           const QString& value) {
+    return Text_with_values(file, section.toUtf8(), {{key.toUtf8(), value.toUtf8()}});
 }
 
 }  // namespace velmora

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "engine/gas_record.h"
-#include "settings/settings.h"
+#include "settings/settings_values.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 // The forms layer: what the windows take from the desktop (twips, background colours, the
 // window font, names for screen readers, the focus mark, message boxes, modal showing, the Save
 // dialog, the clock, the launcher, the other-instance test). Tests replace the seams with
-// recorders.
+// recorders. Each of these is a file of its own, forms_*.cpp, named by what it holds.
 #pragma once
 
 #include <exception>

@@ -1,6 +1,7 @@
 // frm_main: the program's main window. The class holds the controls, the database watch
-// state and the last calculation; its handlers live in one file per concern (layout,
-// clearing, lock, startup, items, calculation, keyboard, documents).
+// state and the last calculation; its handlers live in one file per concern, frm_main_*.cpp
+// (layout, startup, position, show, items, calc, clear, keys, toolbar, lock, save, docs, plot,
+// notices).
 #pragma once
 
 #include <array>
@@ -52,7 +53,7 @@ class FrmMain : public QMainWindow, public WindowPosition {
     // The settings changed since they were last written.
     void Settings_changed() { settings_saved_ = false; }
 
-    // WindowPosition, in twips.
+    // WindowPosition, in twips (frm_main_position.cpp).
     float Left_twips() const override;
     float Top_twips() const override;
     bool Move_left_twips(float left) override;
@@ -103,7 +104,8 @@ class FrmMain : public QMainWindow, public WindowPosition {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Startup (frm_main_startup.cpp): the saved position moved onto a screen when it is on none.
+    // Position (frm_main_position.cpp): the saved position moved onto a screen when it is on
+    // none.
     void Keep_on_a_screen();
     // Layout (frm_main_layout.cpp).
     void Build_controls();
@@ -111,20 +113,21 @@ class FrmMain : public QMainWindow, public WindowPosition {
     void Build_toolbar();
     void Set_tab_order();
     void Connect_handlers();
-    // Clearing helpers (frm_main_clear.cpp).
+    // What the window shows of its state (frm_main_show.cpp).
     void Show_molar_mass();
     void Show_caption();
     void Set_box_state(QWidget* box, bool on);
     void Apply_items();
     void Apply_unit_labels();
-    // Startup helpers (frm_main_startup.cpp).
-    // False when the load failed and the window was locked.
+    // Startup (frm_main_startup.cpp): false when the load failed and the window was locked.
     bool Load_database();
-    // The watch's answer for callers other than Calculate: false (and the failure shown
-    // under "エラー") when the file's time could not be read.
+    // The watch (frm_main_lock.cpp), for callers other than Calculate: false (and the failure
+    // shown under "エラー") when the file's time could not be read.
     bool Ask_db();
+    // Keyboard (frm_main_keys.cpp).
     void Enter_to(QWidget* target);
     void Dispatch_key(QObject* watched, int& KeyAscii);
+    // Save (frm_main_save.cpp): Save, and the Graph command with it, can be chosen or not.
     void Set_save_enabled(bool on);
     // Notices for a screen reader (frm_main_notices.cpp).
     void Announce_results();

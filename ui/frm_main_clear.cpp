@@ -1,6 +1,5 @@
-// Clearing the main window: the results and their marks, the regime label and the diffusion
-// caption, and the commands that need a result.
-#include <QAction>
+// The Clear command and the clearing it does, also at startup and before each calculation: the
+// results and their marks, the regime label and the diffusion caption, then the inputs too.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,10 +28,16 @@ void FrmMain::Clear_all() {
     Clear_rslt();
 }
 
-// The plot shows what a report would write: it is there exactly when Save is.
-void FrmMain::Set_save_enabled(bool on) {
-    mfile_save->setEnabled(on);
-    mcalc_graph->setEnabled(on);
+void FrmMain::Cmd_clear_Click() {
+    if (state_.settings.Clr_mode == 0) {
+        Clear_rslt();
+    } else {
+        Clear_all();
+    }
+    Announce_cleared();
+    Ask_db();
 }
+
+void FrmMain::mcalc_clear_Click() { Cmd_clear_Click(); }
 
 }  // namespace velmora

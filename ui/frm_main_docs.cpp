@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "engine/messages.h"
-#include "settings/ini.h"
+#include "settings/settings_file.h"
 #include "shell/open_doc.h"
 #include "ui/forms.h"
 #include "ui/frm_about.h"

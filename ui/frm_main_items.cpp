@@ -1,4 +1,4 @@
-// The result items, the gas choice and the Clear command.
+// The result items and the gas choice.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -73,17 +73,5 @@ void FrmMain::Cmb_gas_Click(int index) {
         state_.Gas_b = static_cast<std::int16_t>(chosen);
     }
 }
-
-void FrmMain::Cmd_clear_Click() {
-    if (state_.settings.Clr_mode == 0) {
-        Clear_rslt();
-    } else {
-        Clear_all();
-    }
-    Announce_cleared();
-    Ask_db();
-}
-
-void FrmMain::mcalc_clear_Click() { Cmd_clear_Click(); }
 
 }  // namespace velmora

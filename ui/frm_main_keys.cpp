@@ -1,5 +1,5 @@
 // The keyboard of the main window: the character keys of the inputs (Enter walks to the
-// next input), select-on-focus, and the toolbar's dispatch by position.
+// next input) and select-on-focus.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <algorithm>
 
 #include "ui/frm_main.h"
@@ -162,29 +161,5 @@ void FrmMain::Chk_rslt_KeyPress(int index, int& KeyAscii) {
 void FrmMain::Txt_cndt_GotFocus(int index) { Txt_cndt[index]->selectAll(); }
 
 void FrmMain::Txt_rslt_GotFocus(int index) { Txt_rslt[index]->selectAll(); }
-
-void FrmMain::Toolbar1_ButtonClick(int index) {
-    QToolButton* button = Toolbar_button(index);
-    if (button == nullptr || !button->isEnabled()) return;  // separators and disabled buttons
-    switch (index) {
-        case kToolSave:
-            mfile_save_Click();
-            break;
-        case kToolCalc:
-            mcalc_execution_Click();
-            break;
-        case kToolClear:
-            mcalc_clear_Click();
-            break;
-        case kToolDb:
-            mdata_database_Click();
-            break;
-        case kToolHelp:
-            mhelp_help_Click();
-            break;
-        default:
-            break;
-    }
-}
 
 }  // namespace velmora

@@ -347,9 +347,4 @@ void FrmMain::Connect_handlers() {
     connect(Cmd_clear, &QPushButton::clicked, this, &FrmMain::Cmd_clear_Click);
 }
 
-QToolButton* FrmMain::Toolbar_button(int index) const {
-    if (index < 1 || index > 9) return nullptr;
-    return toolbar_buttons_[index];
-}
-
 }  // namespace velmora

@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "engine/messages.h"
+#include "plot/plot_contract.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
-#include "ui/plot_window.h"
 
 namespace velmora {
 

@@ -7,14 +7,9 @@
 #include "ui/accessibility.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
+#include "ui/utf8.h"
 
 namespace velmora {
-
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 void FrmMain::Announce_results() {
     // The first result, with its unit, as the screen shows them; the flow regime when shown.

@@ -2,9 +2,9 @@
 // kept following each later one.
 #include <QAction>
 
+#include "plot/plot_contract.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
-#include "ui/plot_window.h"
 
 namespace velmora {
 

@@ -1,4 +1,5 @@
-// The Save command: the Save dialog, then the report of the window as it stands.
+// The Save command: the Save dialog, then the report of the window as it stands; and when it can
+// be chosen, with the Graph command beside it.
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -39,6 +40,12 @@ void FrmMain::mfile_save_Click() {
     const ReportState report = Report_state_of(captions, Calc_request(), state_.gas, rslt_);
     if (const auto failure = Save_rslt(*path, Report_lines(report, forms::Platform().clock())))
         forms::Show_msg(*failure);
+}
+
+// The plot shows what a report would write: it is there exactly when Save is.
+void FrmMain::Set_save_enabled(bool on) {
+    mfile_save->setEnabled(on);
+    mcalc_graph->setEnabled(on);
 }
 
 }  // namespace velmora

@@ -1,24 +1,21 @@
-// The main window's startup and shutdown, and its position in twips for the settings file.
+// The main window's startup and shutdown: the settings and the database read in, the settings
+// written back when the window closes.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMoveEvent>
-#include <QScreen>
-#include <cmath>
 #include <exception>
 
 #include "engine/messages.h"
 #include "gasdb/load_db.h"
 #include "platform/desktop.h"
 #include "platform/process.h"
+#include "plot/plot_contract.h"
 #include "settings/cut_null.h"
-#include "settings/ini.h"
+#include "settings/settings_file.h"
 #include "ui/forms.h"
 #include "ui/frm_main.h"
-#include "ui/plot_window.h"
-#include "ui/screen_place.h"
 
 namespace velmora {
 
@@ -38,35 +35,6 @@ FrmMain::FrmMain(AppState& state, QWidget* parent)
 
 FrmMain::~FrmMain() = default;
 
-float FrmMain::Left_twips() const { return forms::Twips(pos().x()); }
-float FrmMain::Top_twips() const { return forms::Twips(pos().y()); }
-// A position a window cannot take (beyond the toolkit's coordinate range) is refused.
-static bool Window_can_take(float twips) {
-    const double px = twips / forms::Twips_per_pixel();
-    return std::isfinite(px) && std::fabs(px) <= QWIDGETSIZE_MAX;
-}
-
-bool FrmMain::Move_left_twips(float left) {
-    if (!Window_can_take(left)) return false;
-    move(forms::Px(left), pos().y());
-    return true;
-}
-bool FrmMain::Move_top_twips(float top) {
-    if (!Window_can_take(top)) return false;
-    move(pos().x(), forms::Px(top));
-    return true;
-}
-
-void FrmMain::Keep_on_a_screen() {
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary == nullptr) return;
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
-    const QPoint place =
-        On_a_screen(QRect(pos(), frameGeometry().size()), screens, primary->availableGeometry());
-    if (place != pos()) move(place);
-}
-
 bool FrmMain::Form_Load() {
     // One instance only; a second one touches nothing.
     if (forms::Platform().other_instance()) {
@@ -79,7 +47,7 @@ bool FrmMain::Form_Load() {
             state_.App_dir = QString::fromStdString(Program_folder_utf8());
         if (!state_.App_dir.endsWith(QLatin1Char('/'))) state_.App_dir += QLatin1Char('/');
         // Where the fallback editor is looked for.
-        state_.Win_dir = Cut_null(Windows_directory());
+        state_.Win_dir = Cut_null(Editor_folder());
         // The seven settings start at 0.
         state_.settings = Settings{};
         // The window starts at the top left until the settings file places it.
@@ -158,11 +126,6 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     Close_plot();  // the plot belongs to this window's calculation
     if (!settings_saved_) Form_QueryUnload();
     event->accept();  // the window always closes
-}
-
-void FrmMain::moveEvent(QMoveEvent* event) {
-    settings_saved_ = false;  // the position is among the settings
-    QMainWindow::moveEvent(event);
 }
 
 void FrmMain::mfile_exit_Click() { close(); }

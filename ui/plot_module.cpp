@@ -1,32 +1,24 @@
-// The plot module's loader: QLibrary on the module's whole path, every symbol bound at load
-// time, so that a module that does not fit the program is refused here with a message rather
-// than ending the program at its first call.
+// The plot module's loader for the window: the platform's one loader of the plot's modules,
+// its message shown under "エラー".
 #include "ui/plot_module.h"
 
-#include <QDir>
-#include <QLibrary>
-
-#include "engine/messages.h"
+#include "platform/module.h"
 #include "platform/process.h"
 #include "ui/forms.h"
+#include "ui/plot_host.h"
 
 namespace velmora {
 
 PlotWindow* Plot_from_module(const QString& folder, const GasTable& table, QWidget* parent) {
-    const QString path = QDir(folder).absoluteFilePath(QString::fromLatin1(kPlotModule));
     // Kept loaded for the rest of the run: its windows and their classes live in it.
-    QLibrary module(path);
-    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    auto factory = reinterpret_cast<PlotFactory>(module.resolve(kPlotFactory));
-    if (factory == nullptr) {
-        forms::Show_msg(QString::fromUtf8(msg::kPlotModuleMissing) +
-                            QDir::toNativeSeparators(path) +
-                            QString::fromUtf8(msg::kPlotModuleMissingEnd) + QLatin1Char('\n') +
-                            module.errorString(),
-                        QString::fromUtf8(msg::kTitleError), MsgIcon::Error);
+    const PlotEntry entry = Plot_entry(folder.toStdString(), kPlotModule, kPlotFactory);
+    if (entry.address == nullptr) {
+        forms::Show_msg(QString::fromStdString(entry.missing.text) + QLatin1Char('\n') +
+                            QString::fromStdString(entry.why),
+                        QString::fromStdString(entry.missing.title), entry.missing.icon);
         return nullptr;
     }
-    return factory(table, parent);
+    return reinterpret_cast<PlotFactory>(entry.address)(table, Forms_plot_host(), parent);
 }
 
 PlotWindow* Plot_from_program_folder(const GasTable& table, QWidget* parent) {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/plot_window.h"
+#include "plot/plot_contract.h"
 
 namespace velmora {
 

@@ -14,9 +14,8 @@
 #include "engine/physics/conditions.h"
 #include "fuzz/probe/hostile_files.h"
 #include "gasdb/load_db.h"
-#include "settings/ini.h"
-#include "settings/profile.h"
-#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_values.h"
 #include "settings/window_position.h"
 #include "tests/support/recording_window.h"
 

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <cstdio>
 
-#include "settings/ini.h"
+#include "settings/settings_file.h"
 #include "tests/faults/fault_writer.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "report/report.h"
-#include "settings/settings.h"
+#include "settings/settings_values.h"
 
 namespace velmora::faults {
 

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/file_replace.h"
-#include "settings/ini.h"
+#include "settings/settings_file.h"
 #include "tests/faults/fault_writer.h"
 
 using namespace velmora;

@@ -126,6 +126,9 @@ MUTANTS = [
     ("range bounds in double", C, [("constexpr std::array<float, 3> kLower{1e-6f, 0.0f",
                                     "constexpr std::array<double, 3> kLower{1e-6, 0.0"),
                                    ("1e-9f};", "1e-9};"),
+                                   # The plot's pressure bounds still match the check's, taken as floats.
+                                   ("static_assert(kLower[kBoxPressure] ==",
+                                    "static_assert(static_cast<float>(kLower[kBoxPressure]) =="),
                                    ("const float lower =", "const double lower =")]),
     ("regime bound 0.01 in double", K, [("kn < 0.01f", "kn < 0.01")]),
     ("regime bound 0.1 in double", K, [("kn < 0.1f", "kn < 0.1")]),

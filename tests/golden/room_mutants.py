@@ -21,10 +21,10 @@ NT = "engine/text/number_text.cpp"
 SW = "engine/front/sweep.cpp"
 PR = "engine/front/pressure_range.cpp"
 BD = "engine/front/boundaries.cpp"
-INI = "settings/ini.cpp"
-PF = "settings/profile.cpp"
+INI = "settings/settings_file.cpp"
+PF = "settings/profile_file.cpp"
 PT = "settings/profile_text.cpp"
-ST = "settings/settings.cpp"
+ST = "settings/settings_values.cpp"
 FR = "platform/file_replace_posix.cpp"
 RN = "platform/replacement_names.cpp"
 RW = "platform/read_whole.cpp"
@@ -185,8 +185,8 @@ MUTANTS = [
      [("        if (scan.any_line && !out.endsWith('\\n')) out += out.endsWith('\\r') ? \"\\n\" : kLineEnd;\n", "")]),
     ("a file ending in CR gets CR LF", PT, [("out += out.endsWith('\\r') ? \"\\n\" : kLineEnd;", "out += kLineEnd;")]),
     ("a key named twice keeps its first value", PT, [("            same->second = key.second;\n", "")]),
-    ("50 characters of a value", PF, [("kMaxValue = 49;", "kMaxValue = 50;")]),
-    ("half a character kept at the cut", PF, [("            if (value[keep - 1].isHighSurrogate()) --keep;  // never half a character\n", "")]),
+    ("50 characters of a value", PT, [("kMaxValue = 49;", "kMaxValue = 50;")]),
+    ("half a character kept at the cut", PT, [("            if (value[keep - 1].isHighSurrogate()) --keep;  // never half a character\n", "")]),
     ("a CR in a value written", PF,
      [("return text.contains(QLatin1Char('\\n')) || text.contains(QLatin1Char('\\r'));",
        "return text.contains(QLatin1Char('\\n'));")]),

@@ -18,18 +18,21 @@ for f in velmora velmora-calc velmora_plot.so velmora_plot_picture.so velmora_ca
   qtrhelp.htm; do
   [ -f "$dir/$f" ] || fail "$f missing from the program folder"
 done
-# The start maps no chart or OpenGL library of Qt's: those come with the plot's module, whose
-# every symbol of the program's own the installed program offers.
+# The start maps no chart or OpenGL library of Qt's: those come with the plot's module. Neither
+# plot module takes a symbol of the house from the program that loads it (the window's gets the
+# forms layer's services with its factory's call), and the program offers none.
 program_libraries=$(ldd "$dir/velmora")
 module_libraries=$(ldd "$dir/velmora_plot.so")
 if grep -E 'libQt6(Charts|OpenGL)' <<<"$program_libraries"; then
   fail "the program links the plot's libraries"
 fi
 grep -q libQt6Charts <<<"$module_libraries" || fail "the plot module without Qt Charts"
-offered=$(nm -D --defined-only "$dir/velmora" | awk '{ print $3 }')
-for symbol in $(nm -D --undefined-only "$dir/velmora_plot.so" | awk '$2 ~ /velmora/ { print $2 }'); do
-  grep -qxF "$symbol" <<<"$offered" || fail "the program does not offer the plot module $symbol"
+for module in velmora_plot.so velmora_plot_picture.so; do
+  taken=$(nm -D --undefined-only "$dir/$module" | awk '{ print $2 }' | grep velmora || true)
+  [ -z "$taken" ] || fail "$module takes from its program: $(c++filt <<<"$taken" | tr '\n' ' ')"
 done
+offered=$(nm -D --defined-only "$dir/velmora" | awk '{ print $3 }' | grep velmora || true)
+[ -z "$offered" ] || fail "the program offers its own symbols: $(c++filt <<<"$offered" | tr '\n' ' ')"
 [ "$(readlink -f "$home/.local/bin/velmora")" = "$(readlink -f "$dir/velmora")" ] || fail "link"
 [ "$(readlink -f "$home/.local/bin/velmora-calc")" = "$(readlink -f "$dir/velmora-calc")" ] ||
   fail "velmora-calc link"

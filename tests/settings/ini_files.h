@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "settings/settings.h"
+#include "settings/settings_values.h"
 
 namespace velmora::test {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "settings/ini.h"
+#include "settings/settings_file.h"
 #include "tests/settings/ini_files.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/temp_folder.h"

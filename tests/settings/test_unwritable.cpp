@@ -8,18 +8,18 @@
 #include <QFileInfo>
 
 #include "platform/read_whole.h"
-#include "settings/ini.h"
-#include "settings/profile.h"
+#include "settings/profile_file.h"
+#include "settings/settings_file.h"
 #include "tests/settings/ini_files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/temp_folder.h"
 
-using velmora::Profile_write;
 using velmora::Read_ini;
 using velmora::Settings;
 using velmora::Write_ini;
+using velmora::Write_profile_value;
 using namespace velmora::test;
 
 namespace {
@@ -91,7 +91,9 @@ TEST(UnwritableSettings, WriteCutShortLeavesTheOldFileWhole) {
     folder.Write("qtr.ini", kFirstRunFile);
     // Room for less than the file: every rewrite fails part of the way.
     const int rc = Run_in_child(
-        [&] { return Profile_write(folder.Path("qtr.ini"), "QTR", "UnitPressure", "2") ? 1 : 0; },
+        [&] {
+            return Write_profile_value(folder.Path("qtr.ini"), "QTR", "UnitPressure", "2") ? 1 : 0;
+        },
         ChildOptions{false, 64});
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(folder.Read("qtr.ini"), kFirstRunFile);

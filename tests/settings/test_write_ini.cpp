@@ -4,15 +4,15 @@
 
 #include <limits>
 
-#include "settings/ini.h"
-#include "settings/profile.h"
+#include "settings/profile_file.h"
+#include "settings/settings_file.h"
 #include "tests/settings/ini_files.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/recording_window.h"
 #include "tests/support/temp_folder.h"
 
-using velmora::Profile_read;
 using velmora::Read_ini;
+using velmora::Read_profile_value;
 using velmora::Settings;
 using velmora::Write_ini;
 using namespace velmora::test;
@@ -83,7 +83,8 @@ TEST(WriteIni, NegativeAndOutOfRangeSettingsAsDecimalIntegers) {
     Write_ini(Settings{-1, 32767, -32768, 7, 0, 2, 199}, folder.Path("qtr.ini"), window);
     const char* expected[] = {"-1", "32767", "-32768", "7", "0", "2", "199", "0", "0"};
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), "QTR", velmora::kIniKeys[i]), expected[i]);
+        EXPECT_EQ(Read_profile_value(folder.Path("qtr.ini"), "QTR", velmora::kIniKeys[i]),
+                  expected[i]);
     }
 }
 
@@ -104,7 +105,7 @@ TEST(WriteIni, PositionsAsFloatsOfAtMostSevenDigits) {
         RecordingWindow window;
         window.left = twips;
         Write_ini(Settings{}, folder.Path("qtr.ini"), window);
-        EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), "QTR", "WindowLeft"), text) << twips;
+        EXPECT_EQ(Read_profile_value(folder.Path("qtr.ini"), "QTR", "WindowLeft"), text) << twips;
     }
 }
 

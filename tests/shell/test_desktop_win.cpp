@@ -18,7 +18,7 @@ using namespace velmora;
 namespace {
 
 TEST(WindowsDesktop, TheWindowsFolderHoldsTheFallbackEditor) {
-    const QString folder = Windows_directory();
+    const QString folder = Editor_folder();
     ASSERT_FALSE(folder.isEmpty());
     EXPECT_TRUE(QFileInfo(folder).isAbsolute()) << folder.toStdString();
     EXPECT_EQ(Editor_names(), QStringList{QStringLiteral("notepad.exe")});
@@ -77,15 +77,15 @@ TEST(DatabaseThroughTheShell, WithoutAnApplicationForCsvTheDatabaseOpensInNotepa
     }
     ShellWithoutWindows shell;
     test::Shown shown;
-    Database_open(shell, app_dir, Windows_directory(), shown.Sink());
+    Database_open(shell, app_dir, Editor_folder(), shown.Sink());
     EXPECT_FALSE(shown.Only());
     ASSERT_EQ(shell.started.size(), 1u);
     EXPECT_EQ(shell.started[0].program,
-              QDir(Windows_directory()).filePath(QStringLiteral("notepad.exe")));
+              QDir(Editor_folder()).filePath(QStringLiteral("notepad.exe")));
     EXPECT_EQ(shell.started[0].args, QStringList{QFileInfo(db.fileName()).absoluteFilePath()});
 
     ShellWithoutWindows missing;
-    Database_open(missing, dir.path() + QStringLiteral("/elsewhere/"), Windows_directory(),
+    Database_open(missing, dir.path() + QStringLiteral("/elsewhere/"), Editor_folder(),
                   shown.Sink());
     ASSERT_EQ(shown.messages.size(), 1u);
     EXPECT_EQ(test::Q(shown.messages[0].text), QString::fromUtf8("ファイルのパスが無効です。"));

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "engine/gas_record.h"
-#include "ui/plot_window.h"
+#include "plot/plot_contract.h"
 
 namespace velmora::test {
 

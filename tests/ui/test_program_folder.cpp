@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "plot/plot_contract.h"
 #include "ui/forms.h"
 #include "ui/plot_module.h"
-#include "ui/plot_window.h"
 
 namespace {
 

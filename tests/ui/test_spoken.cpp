@@ -15,11 +15,10 @@
 
 #include "tests/ui/ui_fixture.h"
 #include "ui/forms.h"
+#include "ui/utf8.h"
 
 namespace velmora::test {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The notices that appear, by their words, as a reader is told of them: a notice is a widget
 // whose account is a notification, told when it is shown. (Offscreen there is no bridge to

@@ -1,13 +1,13 @@
 // The profile reader and writer on small files: what is read, and the whole file after a write.
 #include <gtest/gtest.h>
 
-#include "settings/profile.h"
+#include "settings/profile_file.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/temp_folder.h"
 
-using velmora::Profile_read;
-using velmora::Profile_write;
-using velmora::Profile_write_keys;
+using velmora::Read_profile_value;
+using velmora::Write_profile_value;
+using velmora::Write_profile_values;
 using velmora::test::TempFolder;
 
 namespace {
@@ -74,13 +74,14 @@ TEST(ProfileRead, FollowsTheReadingRules) {
     for (const ReadCase& c : cases) {
         TempFolder folder;
         folder.Write("qtr.ini", c.file);
-        EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), c.section, c.key), c.expected) << c.name;
+        EXPECT_EQ(Read_profile_value(folder.Path("qtr.ini"), c.section, c.key), c.expected)
+            << c.name;
     }
 }
 
 TEST(ProfileRead, MissingFileGivesTheEmptyText) {
     TempFolder folder;
-    EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), "QTR", "A"), QString());
+    EXPECT_EQ(Read_profile_value(folder.Path("qtr.ini"), "QTR", "A"), QString());
 }
 
 struct WriteCase {
@@ -137,9 +138,9 @@ TEST(ProfileWrite, FollowsTheWritingRules) {
     for (const WriteCase& c : cases) {
         TempFolder folder;
         if (c.before) folder.Write("qtr.ini", *c.before);
-        EXPECT_TRUE(Profile_write(folder.Path("qtr.ini"), "QTR", c.key, c.value)) << c.name;
+        EXPECT_TRUE(Write_profile_value(folder.Path("qtr.ini"), "QTR", c.key, c.value)) << c.name;
         EXPECT_EQ(folder.Read("qtr.ini"), c.after) << c.name;
-        EXPECT_EQ(Profile_read(folder.Path("qtr.ini"), "QTR", c.key), c.value) << c.name;
+        EXPECT_EQ(Read_profile_value(folder.Path("qtr.ini"), "QTR", c.key), c.value) << c.name;
         EXPECT_EQ(folder.Entries(), QStringList{"qtr.ini"}) << c.name;
     }
 }
@@ -186,12 +187,13 @@ TEST(ProfileWrite, SeveralKeysAsIfWrittenOneAfterTheOther) {
     for (const Case& c : cases) {
         TempFolder folder;
         folder.Write("qtr.ini", c.before);
-        EXPECT_TRUE(Profile_write_keys(folder.Path("qtr.ini"), "QTR", c.keys)) << c.name;
+        EXPECT_TRUE(Write_profile_values(folder.Path("qtr.ini"), "QTR", c.keys)) << c.name;
         EXPECT_EQ(folder.Read("qtr.ini"), c.after) << c.name;
         TempFolder one_by_one;
         one_by_one.Write("qtr.ini", c.before);
         for (const auto& [key, value] : c.keys) {
-            ASSERT_TRUE(Profile_write(one_by_one.Path("qtr.ini"), "QTR", key, value)) << c.name;
+            ASSERT_TRUE(Write_profile_value(one_by_one.Path("qtr.ini"), "QTR", key, value))
+                << c.name;
         }
         EXPECT_EQ(one_by_one.Read("qtr.ini"), c.after) << c.name;
     }
@@ -205,7 +207,8 @@ TEST(ProfileWrite, RefusesWhatWouldNotReadBack) {
     for (const auto& [key, value] : cases) {
         TempFolder folder;
         folder.Write("qtr.ini", "[QTR]\r\nA=1\r\n");
-        EXPECT_FALSE(Profile_write(folder.Path("qtr.ini"), "QTR", key, value)) << key << value;
+        EXPECT_FALSE(Write_profile_value(folder.Path("qtr.ini"), "QTR", key, value))
+            << key << value;
         EXPECT_EQ(folder.Read("qtr.ini"), "[QTR]\r\nA=1\r\n") << key << value;
     }
 }
@@ -216,17 +219,17 @@ TEST(ProfileWrite, NothingToChangeLeavesTheFileItself) {
     folder.Write("qtr.ini", "[QTR]\r\nA=1\r\n");
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(folder.Path("qtr.ini")).constData(), &before), 0);
-    EXPECT_TRUE(Profile_write(folder.Path("qtr.ini"), "QTR", "A", "1"));
+    EXPECT_TRUE(Write_profile_value(folder.Path("qtr.ini"), "QTR", "A", "1"));
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(folder.Path("qtr.ini")).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_TRUE(Profile_write(folder.Path("qtr.ini"), "QTR", "A", "2"));
+    EXPECT_TRUE(Write_profile_value(folder.Path("qtr.ini"), "QTR", "A", "2"));
     EXPECT_EQ(folder.Read("qtr.ini"), "[QTR]\r\nA=2\r\n");
 }
 
 TEST(ProfileWrite, MissingFolderWritesNothing) {
     TempFolder folder;
-    EXPECT_FALSE(Profile_write(folder.Path("none/qtr.ini"), "QTR", "A", "1"));
+    EXPECT_FALSE(Write_profile_value(folder.Path("none/qtr.ini"), "QTR", "A", "1"));
     EXPECT_TRUE(folder.Entries().isEmpty());
 }
 

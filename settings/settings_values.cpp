@@ -1,5 +1,5 @@
-// The settings by key index.
-#include "settings/settings.h"
+// The seven settings by their key's index.
+#include "settings/settings_values.h"
 
 namespace velmora {
 

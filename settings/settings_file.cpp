@@ -1,5 +1,6 @@
-// Read_ini and Write_ini: the nine keys of section "QTR" against the settings and the window.
-#include "settings/ini.h"
+// Read_ini and Write_ini: the whole settings file, its nine keys of section "QTR" against the
+// seven settings and the main window's position.
+#include "settings/settings_file.h"
 
 #include <cmath>
 #include <exception>
@@ -9,7 +10,8 @@
 #include "engine/text/number_text.h"
 #include "platform/file_replace.h"
 #include "settings/cut_null.h"
-#include "settings/profile.h"
+#include "settings/profile_file.h"
+#include "settings/profile_text.h"
 
 namespace velmora {
 
@@ -59,10 +61,10 @@ void Read_ini(Settings& settings, const QString& ini_path, WindowPosition& windo
     for (int i = 0; i < static_cast<int>(kIniKeys.size()); ++i) keys.append(Key(i));
     std::vector<QString> values;
     try {
-        values = Profile_values_of(Profile_file(ini_path), kSection, keys);
+        values = Text_values_as_read(Read_profile_file(ini_path), kSection, keys);
     } catch (const std::bad_alloc&) {
         // The file could not be held: read as one that cannot be read, every key missing.
-        values = Profile_values_of(QByteArray(), kSection, keys);
+        values = Text_values_as_read(QByteArray(), kSection, keys);
     }
     for (int i = 0; i < static_cast<int>(kIniKeys.size()); ++i) {
         if (!Read_key(i, values[static_cast<size_t>(i)], settings, window)) {
@@ -91,7 +93,7 @@ std::optional<Message> Write_ini(const Settings& settings, const QString& ini_pa
         QList<QPair<QString, QString>> keys;
         for (size_t i = 0; i < kIniKeys.size(); ++i)
             keys.append({Key(static_cast<int>(i)), texts[i]});
-        Profile_write_keys(ini_path, kSection, keys);
+        Write_profile_values(ini_path, kSection, keys);
     } catch (const std::exception& e) {
         return Error_message(e.what());
     }

@@ -1,5 +1,5 @@
-// Reading the settings and the window position from the settings file at startup, and
-// writing them back.
+// The whole settings file, qtr.ini: all seven settings and the window position read from it at
+// startup (Read_ini) and written back (Write_ini), over the profile reader and writer.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "engine/message.h"
-#include "settings/settings.h"
+#include "settings/settings_values.h"
 #include "settings/window_position.h"
 
 namespace velmora {
