@@ -208,11 +208,14 @@ void FrmPlot::setVisible(bool visible) {
     // event loop, and the legend shown then asks for one more layout of the whole chart, after
     // the one its first showing made. Shown now, it asks for it together with what that first
     // layout asked for itself (the labels of every decade or every other, the bands under the
-    // plot area), and the chart is laid out once more, not twice.
+    // plot area), and the chart is laid out once more, not twice; and at once, before the
+    // window system asks for the first picture, which would otherwise be painted twice, before
+    // and after.
     if (visible && !polished_) {
         polished_ = true;
         QCoreApplication::sendPostedEvents(Chart_view->scene(), QEvent::MetaCall);
     }
+    if (visible) QCoreApplication::sendPostedEvents(chart_, QEvent::LayoutRequest);
 }
 
 void FrmPlot::closeEvent(QCloseEvent* event) {
