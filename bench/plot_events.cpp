@@ -89,9 +89,14 @@ int main(int argc, char** argv) {
     other.input.text[0] = "2";
     Count("plot: recalculation", [&] { plot->Show_calculation(other); });
     Count("plot: recalculation (again)", [&] { plot->Show_calculation(request); });
+    // As the latency's Ctrl+E: the same conditions again, the axes as they were.
+    Count("plot: recalculation (same)", [&] { plot->Show_calculation(request); });
     for (const char* points : {"100", "1000", "10000"}) {
         plot->Txt_range[2]->setText(QString::fromLatin1(points));
         Count((std::string("plot: draw ") + points).c_str(), [&] { plot->Cmd_draw_Click(); });
+        // As the latency's Enter after Enter: the same points drawn again.
+        Count((std::string("plot: draw ") + points + " (again)").c_str(),
+              [&] { plot->Cmd_draw_Click(); });
     }
     Count("plot: pointer read-out, 10000 points", [&] { Move(area, middle); });
     Count("plot: pointer read-out, 10000 points (again)",

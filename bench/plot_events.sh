@@ -11,7 +11,13 @@ prog=$build/bench/velmora_plot_events
 [ -x "$prog" ] || { echo "no $prog: build first (scripts/build)" >&2; exit 2; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-(cd "$out" && QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no \
+# A screen as large as the latency run's Xvfb, so that the window opens at its own size there
+# too (the offscreen platform's own screen is 800x600, which shrinks the chart).
+cat >"$out/screen.json" <<'JSON'
+{ "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
+JSON
+(cd "$out" && QT_QPA_PLATFORM="offscreen:configfile=$out/screen.json" valgrind --tool=callgrind --collect-atstart=no \
   --callgrind-out-file="$out/cg" "$prog" "$root/data/gasprop.csv" \
   "$build/bench/velmora_plot_floor.so" >/dev/null 2>"$out/log") ||
   { cat "$out/log" >&2; exit 1; }
@@ -32,10 +38,10 @@ row() {  # event, plot's name, floor's name
 }
 row "first open" "plot: first open" "floor: first open"
 row "second open" "plot: second open" "floor: second open"
-row "recalculation" "plot: recalculation (again)" "floor: 121 points replaced (again)"
-row "描画 100" "plot: draw 100" "floor: 100 points replaced"
-row "描画 1,000" "plot: draw 1000" "floor: 1000 points replaced"
-row "描画 10,000" "plot: draw 10000" "floor: 10000 points replaced"
+row "recalculation" "plot: recalculation (same)" "floor: 121 points replaced (again)"
+row "描画 100" "plot: draw 100 (again)" "floor: 100 points replaced"
+row "描画 1,000" "plot: draw 1000 (again)" "floor: 1000 points replaced"
+row "描画 10,000" "plot: draw 10000 (again)" "floor: 10000 points replaced"
 row "pointer read-out, 121 points (floor: 121 replaced)" "plot: pointer read-out, 121 points (again)" "floor: 121 points replaced (again)"
 row "pointer read-out, 10,000 points (floor: 121 replaced)" "plot: pointer read-out, 10000 points (again)" "floor: 121 points replaced (again)"
 row "cursor step, 10,000 points (floor: 121 replaced)" "plot: cursor step, 10000 points" "floor: 121 points replaced (again)"

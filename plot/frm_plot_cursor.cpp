@@ -13,21 +13,15 @@
 #include "engine/exact/exact_math.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
+#include "plot/nearest_point.h"
 #include "ui/utf8.h"
 
 namespace velmora {
 
 namespace {
 
-// The index of the point of `pressures` nearest `pressure` on the log scale.
 int Nearest(const std::vector<double>& pressures, double pressure) {
-    size_t best = 0;
-    for (size_t i = 1; i < pressures.size(); ++i) {
-        if (std::fabs(exact::Log(pressures[i] / pressure)) <
-            std::fabs(exact::Log(pressures[best] / pressure)))
-            best = i;
-    }
-    return static_cast<int>(best);
+    return static_cast<int>(Nearest_point(pressures, pressure));
 }
 
 }  // namespace

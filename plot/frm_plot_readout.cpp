@@ -16,6 +16,7 @@
 #include "engine/text/display_format.h"
 #include "engine/text/number_text.h"
 #include "plot/frm_plot.h"
+#include "plot/nearest_point.h"
 #include "plot/plot_chart.h"
 #include "plot/readout_line.h"
 #include "ui/utf8.h"
@@ -77,12 +78,7 @@ void FrmPlot::Read_at_pressure(double pressure) {
     if (rows_.empty() || !(pressure > 0)) return;
     // The drawn point nearest on the log scale: its values are those Calculate gives for
     // its pressure text.
-    size_t best = 0;
-    for (size_t i = 1; i < pressures_.size(); ++i) {
-        if (std::fabs(exact::Log(pressures_[i] / pressure)) <
-            std::fabs(exact::Log(pressures_[best] / pressure)))
-            best = i;
-    }
+    const size_t best = Nearest_point(pressures_, pressure);
     Read_row(static_cast<int>(best));
 }
 

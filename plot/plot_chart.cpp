@@ -17,6 +17,7 @@
 
 #include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
+#include "plot/grid_picture.h"
 #include "ui/utf8.h"
 
 namespace velmora {
@@ -57,15 +58,26 @@ QLogValueAxis* Log_axis(const QString& title, const QFont& font) {
 
 // A label at each decade, or at every second one (the decade between them a minor tick) when
 // the labels of every decade would not stand apart.
-void Set_range(QLogValueAxis* axis, double lo, double hi, bool every_decade = true) {
+bool Set_range(QLogValueAxis* axis, double lo, double hi, bool every_decade = true) {
     // Each setting lays the axis and its grid out anew, even to the same value: only a change
-    // is set.
+    // is set. True when something was set, the axis's lines then perhaps made anew.
     const double base = every_decade ? 10.0 : 100.0;
     const int minor = every_decade ? -1 : 1;  // the nine of a decade, or the decade between
-    if (axis->base() != base) axis->setBase(base);
-    if (axis->minorTickCount() != minor) axis->setMinorTickCount(minor);
+    bool changed = false;
+    if (axis->base() != base) {
+        axis->setBase(base);
+        changed = true;
+    }
+    if (axis->minorTickCount() != minor) {
+        axis->setMinorTickCount(minor);
+        changed = true;
+    }
     const double from = lo * (1 - kEdge), to = hi * (1 + kEdge);
-    if (axis->min() != from || axis->max() != to) axis->setRange(from, to);
+    if (axis->min() != from || axis->max() != to) {
+        axis->setRange(from, to);
+        changed = true;
+    }
+    return changed;
 }
 
 // Band colours, light enough that the curves stay readable over them.
@@ -205,6 +217,7 @@ PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(fo
     title_ = new QGraphicsSimpleTextItem(chart_);
     title_->setFont(bold);
     title_->setZValue(10);
+    grid_ = new GridPicture(chart_);
 }
 
 PlotChart::~PlotChart() = default;
@@ -254,6 +267,8 @@ void PlotChart::Show(const PlotContent& c) {
     Set_axis(1, y_lo, y_hi);
     y_high_ = y_hi;
 
+    // An axis shown again lays its lines out at the next layout.
+    if (kn_axis_->isVisible() != c.knudsen) lines_changed_ = true;
     kn_axis_->setVisible(c.knudsen);
     kn_->setVisible(c.knudsen);
     if (c.knudsen) Set_axis(2, y_lo / c.length, y_hi / c.length);
@@ -313,6 +328,7 @@ void PlotChart::Show(const PlotContent& c) {
     Replace(path_, c.pressure, c.result[0]);
     for (int i = 0; i < 2; ++i) {
         const int index = i == 0 ? 1 : 3;
+        if (further_axis_[i]->isVisible() != c.curves[i]) lines_changed_ = true;
         further_axis_[i]->setVisible(c.curves[i]);
         further_[i]->setVisible(c.curves[i]);
         if (!c.curves[i]) continue;
@@ -337,13 +353,14 @@ void PlotChart::Show(const PlotContent& c) {
         if (s == bands_[4].area && m->brush() != QBrush(Over(edge_colour)))
             m->setBrush(Over(edge_colour));
     }
-    Place();
+    Place_texts();
 }
 
 void PlotChart::Set_axis(int index, double lo, double hi) {
     ranges_[static_cast<size_t>(index)] = {lo, hi};
     QLogValueAxis* const axes[5] = {x_, y_, kn_axis_, further_axis_[0], further_axis_[1]};
-    Set_range(axes[index], lo, hi, Every_decade_fits(lo, hi, index == 0));
+    if (Set_range(axes[index], lo, hi, Every_decade_fits(lo, hi, index == 0)))
+        lines_changed_ = true;
 }
 
 bool PlotChart::Every_decade_fits(double lo, double hi, bool horizontal) const {
@@ -362,13 +379,18 @@ bool PlotChart::Every_decade_fits(double lo, double hi, bool horizontal) const {
 }
 
 void PlotChart::Place() {
-    Cache_lines();  // a new layout makes new lines
+    lines_changed_ = true;  // a new layout may have made new lines
+    Place_texts();
+}
+
+void PlotChart::Place_texts() {
     // A smaller plot area may hold the labels of every other decade only (and a larger one
     // every decade again): an axis laid out anew comes back here once more, to the same end.
     for (size_t i = 0; i < ranges_.size(); ++i) {
         if (ranges_[i].hi > ranges_[i].lo)
             Set_axis(static_cast<int>(i), ranges_[i].lo, ranges_[i].hi);
     }
+    Cache_lines();
     const QRectF area = chart_->plotArea();
     QLinearGradient bands(area.left(), 0, area.right(), 0);
     bands.setColorAt(0, Qt::white);
@@ -379,8 +401,10 @@ void PlotChart::Place() {
         bands.setColorAt(std::clamp(at, 0.0, 1.0), stops_[i].second);
     }
     // The background repaints the whole plot area when set, even to the same bands.
-    if (chart_->plotAreaBackgroundBrush() != QBrush(bands))
+    if (chart_->plotAreaBackgroundBrush() != QBrush(bands)) {
         chart_->setPlotAreaBackgroundBrush(bands);
+        grid_->Invalidate();
+    }
     const QRectF whole = chart_->rect();
     const QRectF t = title_->boundingRect();
     title_->setPos(whole.center().x() - t.width() / 2, kGap);
@@ -419,6 +443,10 @@ void PlotChart::Line_pens(qreal ratio) {
     // stroking it, at every layout and every hit test. At other scale factors, and in a
     // picture, the lines keep their own width.
     const bool cosmetic = ratio == 1.0;
+    // In the window at scale factor 1 the background and the grid are one picture, copied at
+    // each repaint, the same pixels as its several hundred items painted one by one.
+    grid_->Set_on(cosmetic);
+    if (window_lines_ != (ratio > 0)) lines_changed_ = true;
     window_lines_ = ratio > 0;
     Cache_lines();
     if (cosmetic == cosmetic_lines_ && pens_set_) return;
@@ -440,12 +468,21 @@ void PlotChart::Cache_lines() {
     // In the window each grid and tick line keeps its pixels between repaints: a recalculation
     // or a draw that leaves the axes as they were copies them instead of stroking the dashes
     // of every line again. A picture draws the lines themselves, so that a vector one holds
-    // lines, not images.
-    if (chart_->scene() == nullptr) return;
+    // lines, not images. The lines are looked for only where they may be new (an axis set
+    // anew, shown again or laid out); a walk over every item of the scene costs more than
+    // drawing the lines it finds.
+    if (!lines_changed_ || chart_->scene() == nullptr) return;
+    lines_changed_ = false;
+    grid_->Invalidate();
     const auto mode = window_lines_ ? QGraphicsItem::DeviceCoordinateCache : QGraphicsItem::NoCache;
-    for (QGraphicsItem* item : chart_->scene()->items()) {
+    std::vector<QGraphicsItem*> left = {chart_};
+    while (!left.empty()) {
+        QGraphicsItem* item = left.back();
+        left.pop_back();
         if (item->type() == QGraphicsLineItem::Type && item->cacheMode() != mode)
             item->setCacheMode(mode);
+        const QList<QGraphicsItem*> children = item->childItems();
+        left.insert(left.end(), children.begin(), children.end());
     }
 }
 

@@ -26,6 +26,8 @@ class QScatterSeries;
 
 namespace velmora {
 
+class GridPicture;
+
 // The name of the pressures where the dilute-gas model does not hold: the band's label, its
 // legend entry and the read-out's word there.
 inline constexpr const char* kOutsideDiluteModel = "希薄気体モデルの適用外";
@@ -53,7 +55,7 @@ class PlotChart {
     PlotChart& operator=(const PlotChart&) = delete;
 
     void Show(const PlotContent& content);
-    // Places the texts over the plot area as it now stands.
+    // Places the texts over the plot area as it now stands, after a new layout.
     void Place();
     // The grid, tick and axis lines as the window draws them at the screen's scale factor
     // `ratio` (cosmetic where that draws the same pixels), or as a picture keeps them (0).
@@ -77,6 +79,7 @@ class PlotChart {
         double from = 0.0, to = 0.0;  // the pressures its label stands over
     };
     Band Make_band(const QString& word, const QColor& colour);
+    void Place_texts();
     void Set_band(Band& band, double from, double to, double y_low, double y_high);
     // An axis's range, by index: the pressure, the mean free path, the Knudsen number, the
     // further curves; labelled at every decade where the plot area holds the labels apart.
@@ -107,6 +110,9 @@ class PlotChart {
     void Cache_lines();
     bool cosmetic_lines_ = false;
     bool window_lines_ = true;
+    bool lines_changed_ = true;
+    GridPicture* grid_ = nullptr;  // the background and the grid as one picture, at 1x  // lines
+                                   // may have been made since they were last given a cache
     bool pens_set_ = false;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.

@@ -7,7 +7,8 @@
 // ui_shots --dilute FILE saves the window after a calculation outside the dilute-gas limit
 // (N2 at 1000 atm, 300 K, L = 1 nm), the mean free path's tool tip drawn in beside it.
 // ui_shots --plot FILE saves the plot window of that calculation (Ctrl+G), with the mean free
-// time switched on as a further curve.
+// time switched on as a further curve. A last argument POINTS to --plot, --plot-smallest and
+// --export draws that many points first (描画), as the benchmarks do.
 #include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
@@ -141,18 +142,27 @@ QPixmap With_tool_tip(FrmMain& w) {
 
 // The plot's export (PNG, SVG or PDF by the suffix) after the calculation of the pictures, as the
 // window's save writes it.
-int Export(const char* file) {
+// The plot drawn anew with `points` points, if given, as 描画 draws them.
+void Draw_points(velmora::FrmPlot& p, const char* points) {
+    if (points == nullptr) return;
+    p.Txt_range[2]->setText(QString::fromLatin1(points));
+    p.Cmd_draw_Click();
+    QApplication::processEvents();
+}
+
+int Export(const char* file, const char* points) {
     QFile shipped(QStringLiteral(VELMORA_DB));
     if (!shipped.open(QIODevice::ReadOnly)) return 1;
     const QString path = QString::fromLocal8Bit(file);
     Save_shot(
         path, kAllItems, shipped.readAll(),
-        [path](FrmMain& w, const QTemporaryDir& dir) {
+        [path, points](FrmMain& w, const QTemporaryDir& dir) {
             Calculate(w, dir);
             QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
             auto* p = qobject_cast<velmora::FrmPlot*>(w.Plot());
             if (p == nullptr) return;
             (void)QTest::qWaitForWindowExposed(p);
+            Draw_points(*p, points);
             const auto format = velmora::Picture_format(path.toStdString());
             if (format) Write(path, p->Picture_bytes(*format));
         },
@@ -177,9 +187,10 @@ int main(int argc, char** argv) {
     };
 
     // The plot at the size it opens at, or at its smallest.
-    const bool smallest = argc == 3 && std::strcmp(argv[1], "--plot-smallest") == 0;
-    const bool plot = (argc == 3 && std::strcmp(argv[1], "--plot") == 0) || smallest;
-    if (argc == 3 && std::strcmp(argv[1], "--export") == 0) return Export(argv[2]);
+    const bool smallest = argc >= 3 && std::strcmp(argv[1], "--plot-smallest") == 0;
+    const bool plot = (argc >= 3 && std::strcmp(argv[1], "--plot") == 0) || smallest;
+    const char* points = argc == 4 ? argv[3] : nullptr;
+    if (argc >= 3 && std::strcmp(argv[1], "--export") == 0) return Export(argv[2], points);
     if (argc == 3 && std::strcmp(argv[1], "--dilute") == 0) {
         QFile shipped(QStringLiteral(VELMORA_DB));
         if (!shipped.open(QIODevice::ReadOnly)) return 1;
@@ -187,7 +198,7 @@ int main(int argc, char** argv) {
                   Calculate_dilute, With_tool_tip);
         return 0;
     }
-    if (argc == 3 && (plot || std::strcmp(argv[1], "--calculated") == 0)) {
+    if (plot || (argc == 3 && std::strcmp(argv[1], "--calculated") == 0)) {
         // The window as a user first sees it: the shipped database.
         QFile shipped(QStringLiteral(VELMORA_DB));
         if (!shipped.open(QIODevice::ReadOnly)) {
@@ -200,7 +211,7 @@ int main(int argc, char** argv) {
         }
         Save_shot(
             QString::fromLocal8Bit(argv[2]), kAllItems, shipped.readAll(),
-            [smallest](FrmMain& w, const QTemporaryDir& dir) {
+            [smallest, points](FrmMain& w, const QTemporaryDir& dir) {
                 Calculate(w, dir);
                 QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
                 auto* p = qobject_cast<velmora::FrmPlot*>(w.Plot());
@@ -210,6 +221,7 @@ int main(int argc, char** argv) {
                 // a screen with room for it.
                 p->resize(smallest ? p->minimumSizeHint() : p->Default_size());
                 (void)QTest::qWaitForWindowExposed(p);
+                Draw_points(*p, points);
                 const auto& rows = p->Rows();
                 const auto& row = rows[rows.size() / 3];
                 // The pointer over a third of the curve, as the offscreen platform would

@@ -4,9 +4,11 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,8 +18,10 @@
 #include <QSpinBox>
 #include <QtEndian>
 #include <cmath>
+#include <functional>
 
 #include "plot/frm_plot.h"
+#include "plot/grid_picture.h"
 #include "plot/picture_size_choice.h"
 #include "plot/plot_chart.h"
 #include "plot/plot_contract.h"
@@ -349,6 +353,47 @@ TEST_F(PlotSizes, TheWindowsLinesAreCosmeticOnlyWhereTheyDrawTheSamePixels) {
             EXPECT_TRUE(in_picture.empty()) << c.what;
         }
         for (const double w : widths()) EXPECT_EQ(w, cosmetic ? 0.0 : 1.0) << c.what;
+    }
+}
+
+// At scale factor 1 the window paints the plot area's background and grid as one picture: the
+// same pixels as the chart's own items, after every change that moves or makes lines (another
+// range, fewer points, a smaller window, a further axis, the Knudsen axis gone).
+TEST_F(PlotSizes, TheGridPictureHoldsThePixelsOfTheChartsOwnItems) {
+    FrmPlot* p = Open_knudsen();
+    ASSERT_NE(p, nullptr);
+    if (p->Chart_view->devicePixelRatioF() != 1.0) GTEST_SKIP() << "the picture is made at 1x";
+    GridPicture* grid = nullptr;
+    for (QGraphicsItem* item : p->Chart_view->scene()->items()) {
+        if (item->type() == GridPicture::Type) grid = static_cast<GridPicture*>(item);
+    }
+    ASSERT_NE(grid, nullptr);
+    auto shown = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        return p->Chart_view->grab().toImage();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } states[] = {
+        {"as opened", [] {}},
+        {"another range", [&] { Type_range(*p, "1e-3", "1e3", "1000"); }},
+        {"fewer points over it", [&] { Type_range(*p, "1e-3", "1e3", "7"); }},
+        {"a smaller window", [&] { p->resize(p->minimumSizeHint()); }},
+        {"its own size again", [&] { p->resize(p->Default_size()); }},
+        {"the mean free time's axis", [&] { p->Chk_curve[0]->click(); }},
+        {"the default range", [&] { p->Cmd_default_range_Click(); }},
+    };
+    for (const auto& s : states) {
+        s.change();
+        const QImage picture = shown();
+        EXPECT_TRUE(grid->On()) << s.what;
+        grid->Set_on(false);
+        const QImage items = shown();
+        grid->Set_on(true);
+        EXPECT_TRUE(picture == items) << s.what;
+        EXPECT_TRUE(shown() == picture) << s.what;
     }
 }
 
