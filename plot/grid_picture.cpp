@@ -1,8 +1,11 @@
 #include "plot/grid_picture.h"
 
+#include <QAbstractAxis>
 #include <QChart>
+#include <QDataStream>
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
+#include <QLogValueAxis>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionGraphicsItem>
@@ -123,6 +126,19 @@ void GridPicture::Invalidate() {
 
 QRectF GridPicture::boundingRect() const { return bounds_; }
 
+QByteArray GridPicture::Lines_key() const {
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << chart_->plotArea() << chart_->plotAreaBackgroundBrush();
+    for (const QAbstractAxis* a : chart_->axes()) {
+        out << a->isVisible() << a->isGridLineVisible() << a->isMinorGridLineVisible()
+            << a->gridLinePen() << a->minorGridLinePen();
+        if (const auto* log = qobject_cast<const QLogValueAxis*>(a))
+            out << log->min() << log->max() << log->base() << log->minorTickCount();
+    }
+    return key;
+}
+
 void GridPicture::Make(QPainter* painter, QWidget* widget, const QRect& area) {
     Scene scene;
     scene.world = painter->worldTransform();
@@ -163,6 +179,7 @@ void GridPicture::Make(QPainter* painter, QWidget* widget, const QRect& area) {
     device_ = scene.device;
     hints_ = painter->renderHints();
     view_ = widget != nullptr ? widget->size() : QSize();
+    key_ = Lines_key();
     valid_ = true;
 }
 
@@ -170,7 +187,7 @@ void GridPicture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const QTransform device = painter->deviceTransform();
     const QRect area = device.mapRect(bounds_).toAlignedRect();
     if (!valid_ || device != device_ || painter->renderHints() != hints_ || area != area_ ||
-        (widget != nullptr ? widget->size() : QSize()) != view_)
+        (widget != nullptr ? widget->size() : QSize()) != view_ || Lines_key() != key_)
         Make(painter, widget, area);
     painter->save();
     // Without a world transform the device still places the viewport.

@@ -6,6 +6,7 @@
 // those of the items; it is made anew only when the chart says that something under it changed.
 #pragma once
 
+#include <QByteArray>
 #include <QGraphicsItem>
 #include <QImage>
 #include <QLineF>
@@ -71,6 +72,11 @@ class GridPicture : public QGraphicsItem {
     QTransform device_;  // the device transform it was made under
     QPainter::RenderHints hints_;
     QSize view_;  // the viewport's size it was made for
+    // What the lines and the background follow (the plot area, the axes' ranges, marks, pens
+    // and shown parts, the background's brush): a change the chart did not report still makes
+    // the picture anew.
+    QByteArray Lines_key() const;
+    QByteArray key_;
 };
 
 }  // namespace velmora

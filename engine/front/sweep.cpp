@@ -158,9 +158,17 @@ char* Pressure_text_to(char* out, double pressure) {
     return std::to_chars(out, out + kPressureTextMax, pressure, std::chars_format::general, 6).ptr;
 }
 
-float Pressure_text_value(std::string_view text) {
-    std::uint32_t m = 0;
-    int fraction_digits = 0, exponent = 0;
+namespace {
+
+// The digits of a pressure text as an integer and the power of ten it is scaled by.
+struct Scaled {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+Scaled Scaled_digits(std::string_view text) {
+    Scaled r;
+    int fraction_digits = 0;
     bool point = false;
     size_t i = 0;
     for (; i < text.size() && text[i] != 'e'; ++i) {
@@ -168,19 +176,42 @@ float Pressure_text_value(std::string_view text) {
             point = true;
             continue;
         }
-        m = m * 10 + static_cast<std::uint32_t>(text[i] - '0');
+        r.digits = r.digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
         fraction_digits += point;
     }
+    int exponent = 0;
     if (i < text.size()) {  // "e+06", "e-05"
         const bool negative = text[i + 1] == '-';
         for (i += 2; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
         if (negative) exponent = -exponent;
     }
+    r.exponent = exponent - fraction_digits;
+    return r;
+}
+
+}  // namespace
+
+float Pressure_text_value(std::string_view text) {
+    const Scaled s = Scaled_digits(text);
     static constexpr float kTen[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    const int e = exponent - fraction_digits;
-    if (e < -10 || e > 10 || m >= (1u << 24)) return Parse_float(text).value;
-    return e >= 0 ? static_cast<float>(m) * kTen[e] : static_cast<float>(m) / kTen[-e];
+    const int e = s.exponent;
+    if (e < -10 || e > 10 || s.digits >= (1u << 24)) return Parse_float(text).value;
+    const auto m = static_cast<float>(s.digits);
+    return e >= 0 ? m * kTen[e] : m / kTen[-e];
+}
+
+double Pressure_text_number(std::string_view text) {
+    // Digits and powers of ten that doubles hold exactly: one correctly rounded product or
+    // quotient is the double the text reads as.
+    const Scaled s = Scaled_digits(text);
+    static constexpr double kTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int e = s.exponent;
+    if (e < -22 || e > 22 || s.digits >= (std::uint64_t{1} << 53)) return Parse_double(text).value;
+    const auto m = static_cast<double>(s.digits);
+    return e >= 0 ? m * kTen[e] : m / kTen[-e];
 }
 
 std::optional<Refusal> Sweep(const GasTable& table, const CalcRequest& fixed,

@@ -38,6 +38,8 @@ char* Pressure_text_to(char* out, double pressure);
 // for |e| <= 10 both m (< 2^24) and 10^|e| (5^10 < 2^24) are floats exactly, so that one float
 // multiplication or division rounds m * 10^e correctly, as reading the text does.
 float Pressure_text_value(std::string_view pressure_text);
+// The same text as the double it reads as (what Parse_double gives), without a general parse.
+double Pressure_text_number(std::string_view pressure_text);
 
 // What a sweep would be refused for, before any row is written: the range (box -1), then the
 // refusal of its first row or of its last one (a pressure past the unit's range, the other

@@ -244,9 +244,9 @@ TEST(Sweep, PressureTextIsThatOfPrintfG6) {
     }
 }
 
-// A row's pressure is the float its text reads as, whether it is worked out from the text's
-// digits (an exponent of ten up to 10 either way) or read: the texts of the doubles next to the
-// halfway points between floats, in every decade the ranges reach, and the forms of "%.6g".
+// A row's pressure is the float (and the double) its text reads as, whether it is worked out from
+// the text's digits (an exponent of ten up to 10 either way) or read: the texts of the doubles next
+// to the halfway points between floats, in every decade the ranges reach, and the forms of "%.6g".
 TEST(Sweep, PressureValueIsWhatItsTextReadsAs) {
     std::vector<double> values = {1e-6,  1e6,  0.0001,  9.99999e-05, 999999, 100000,
                                   1e-20, 3e25, 133.322, 101325,      1e11,   1.5e-12};
@@ -264,10 +264,12 @@ TEST(Sweep, PressureValueIsWhatItsTextReadsAs) {
         const std::string_view t(text, static_cast<size_t>(Pressure_text_to(text, v) - text));
         const float expected = Parse_float(t).value;
         EXPECT_EQ(Pressure_text_value(t), expected) << t;
+        EXPECT_EQ(Pressure_text_number(t), Parse_double(t).value) << t;
     }
     // Texts whose six digits are a float's halfway point exactly: 2^24 + 1 and its neighbours.
     for (const char* t : {"1.67772e+07", "16777.3", "0.167772", "8.38861e+06", "1.00000e-10"}) {
         EXPECT_EQ(Pressure_text_value(t), Parse_float(t).value) << t;
+        EXPECT_EQ(Pressure_text_number(t), Parse_double(t).value) << t;
     }
 }
 
