@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The plot's latency against its floor, on an Xvfb of its own: from a key or a pointer move to
 # the last pixel it draws (velmora_plot_latency), for every plot event: the first Ctrl+G (a new
-# process each time), a second one (the window closed and made anew), a recalculation (Ctrl+E in
+# process each time), a second one (the window closed, then opened again as a new one; the
+# program keeps it hidden between the two, the floor makes a new view), a recalculation (Ctrl+E in
 # the main window) with the plot open, 描画 of 100, 1,000 and 10,000 points (Enter in the points
 # box), the pointer's read-out over 121 and 10,000 points, and a keyboard cursor step (Right on
 # the focused chart). The floor (velmora_plot_floor) opens with 'g' (again after a close),
@@ -112,7 +113,7 @@ cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT * 45 / 100))
 mapfile -t pointer_121 < <("$driver" "motion:$cx,$cy" "$times")
 xdotool mousemove $((X + 4)) $((Y + 4))
 focus "$plot"
-# The points box is the third of the plot's boxes (the window was made anew: the first has the
+# The points box is the third of the plot's boxes (the window was opened anew: the first has the
 # focus).
 draw_points() {
   xdotool key --delay 50 ctrl+a
