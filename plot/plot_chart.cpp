@@ -17,6 +17,7 @@
 
 #include "engine/exact/exact_math.h"
 #include "engine/text/display_format.h"
+#include "plot/curve_item.h"
 #include "plot/grid_picture.h"
 #include "ui/utf8.h"
 
@@ -105,13 +106,6 @@ QColor Over(const QColor& top, const QColor& under = Qt::white) {
                   mix(top.blue(), under.blue()));
 }
 
-void Replace(QLineSeries* s, const std::vector<double>& x, const std::vector<double>& y) {
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(x.size()));
-    for (size_t i = 0; i < x.size(); ++i) points.append(QPointF(x[i], y[i]));
-    s->replace(points);
-}
-
 void Set_text(QGraphicsSimpleTextItem* item, const QString& text) {
     if (item->text() != text) item->setText(text);
 }
@@ -172,6 +166,17 @@ PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(fo
         s->attachAxis(x_);
         s->attachAxis(other);
     };
+    // A curve is drawn by an item of its own, placed by a series that holds no points and keeps
+    // the curve's legend entry; made right after it, the curve lies where its series would.
+    auto curve = [this, &attach](QLineSeries* s, QAbstractAxis* other) {
+        const QList<QGraphicsItem*> before = chart_->childItems();
+        attach(s, other);
+        qreal z = 0;
+        for (QGraphicsItem* item : chart_->childItems()) {
+            if (!before.contains(item)) z = item->zValue();
+        }
+        return new CurveItem(chart_, s, z, s->pen());
+    };
     for (int b = 0; b < 4; ++b) {
         bands_[b] = Make_band(U(Regime_word(static_cast<FlowRegime>(b))), Band_colour(b));
     }
@@ -191,7 +196,7 @@ PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(fo
     path_ = new QLineSeries;
     path_->setName(U("平均自由行程"));
     path_->setPen(QPen(QColor(20, 40, 140), 2.5));
-    attach(path_, y_);
+    path_curve_ = curve(path_, y_);
     // Kn = λ / L: on an axis scaled by 1/L the Knudsen number lies on the mean free path, so
     // that one stroke draws both.
     kn_ = new QLineSeries;
@@ -202,7 +207,7 @@ PlotChart::PlotChart(QChart* chart, const QFont& font) : chart_(chart), font_(fo
         further_[i] = new QLineSeries;
         further_[i]->setName(U(further[i].name));
         further_[i]->setPen(QPen(further[i].colour, 2));
-        attach(further_[i], further_axis_[i]);
+        further_curves_[i] = curve(further_[i], further_axis_[i]);
     }
     calculated_ = new QScatterSeries;
     calculated_->setName(U("計算条件"));
@@ -325,16 +330,17 @@ void PlotChart::Show(const PlotContent& c) {
         mark_labels_[i]->setVisible(on);
     }
 
-    Replace(path_, c.pressure, c.result[0]);
+    path_curve_->Set_points(c.pressure, c.result[0]);
     for (int i = 0; i < 2; ++i) {
         const int index = i == 0 ? 1 : 3;
         if (further_axis_[i]->isVisible() != c.curves[i]) lines_changed_ = true;
         further_axis_[i]->setVisible(c.curves[i]);
         further_[i]->setVisible(c.curves[i]);
+        further_curves_[i]->setVisible(c.curves[i]);
         if (!c.curves[i]) continue;
         const auto [a, z] = Decades(c.result[index]);
         Set_axis(3 + i, a, z);
-        Replace(further_[i], c.pressure, c.result[index]);
+        further_curves_[i]->Set_points(c.pressure, c.result[index]);
     }
     Replace_if_changed(calculated_, {c.calculated});
     Set_text(title_, c.title);

@@ -26,6 +26,7 @@ class QScatterSeries;
 
 namespace velmora {
 
+class CurveItem;
 class GridPicture;
 
 // The name of the pressures where the dilute-gas model does not hold: the band's label, its
@@ -95,9 +96,12 @@ class PlotChart {
     std::array<Band, 5> bands_;  // the four regimes, then the model's edge
     std::array<QLineSeries*, 3> marks_{};
     std::array<QGraphicsSimpleTextItem*, 3> mark_labels_{};
+    // The curves' series hold no points: each places its curve and keeps its legend entry.
     QLineSeries* path_ = nullptr;
     QLineSeries* kn_ = nullptr;  // its legend entry only: it reads the path on the Knudsen axis
     std::array<QLineSeries*, 2> further_{};
+    CurveItem* path_curve_ = nullptr;
+    std::array<CurveItem*, 2> further_curves_{};
     QScatterSeries* calculated_ = nullptr;
     QGraphicsSimpleTextItem* title_ = nullptr;
     double y_high_ = 1.0;
@@ -110,9 +114,8 @@ class PlotChart {
     void Cache_lines();
     bool cosmetic_lines_ = false;
     bool window_lines_ = true;
-    bool lines_changed_ = true;
-    GridPicture* grid_ = nullptr;  // the background and the grid as one picture, at 1x  // lines
-                                   // may have been made since they were last given a cache
+    bool lines_changed_ = true;    // lines may have been made since they were last given a cache
+    GridPicture* grid_ = nullptr;  // the background and the grid as one picture, at 1x
     bool pens_set_ = false;
     // The bands' colours, two stops to a band: where it starts and ends, as fractions of the
     // pressure axis.

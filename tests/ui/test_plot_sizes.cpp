@@ -12,6 +12,11 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -20,6 +25,7 @@
 #include <cmath>
 #include <functional>
 
+#include "plot/curve_item.h"
 #include "plot/frm_plot.h"
 #include "plot/grid_picture.h"
 #include "plot/picture_size_choice.h"
@@ -394,6 +400,143 @@ TEST_F(PlotSizes, TheGridPictureHoldsThePixelsOfTheChartsOwnItems) {
         grid->Set_on(true);
         EXPECT_TRUE(picture == items) << s.what;
         EXPECT_TRUE(shown() == picture) << s.what;
+    }
+}
+
+// A curve follows its axes by itself: a range, a base or a direction set on an axis, its points
+// left as they were, places them anew where the series on the same axes places the same points.
+TEST(Curve, FollowsWhatIsSetOnItsAxes) {
+    QGraphicsScene scene;
+    auto* chart = new QChart;  // the scene's
+    scene.addItem(chart);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    chart->resize(600, 400);
+    chart->setPlotArea(QRectF(70.5, 20.25, 500, 340));  // fixed, so that only the axes move
+    auto* x = new QLogValueAxis;
+    auto* y = new QLogValueAxis;
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    x->setRange(1e-3, 1e3);
+    y->setRange(1e-6, 1e2);
+    auto add = [&](QLineSeries* s) {
+        chart->addSeries(s);
+        s->attachAxis(x);
+        s->attachAxis(y);
+    };
+    const QPen pen(QColor(20, 40, 140), 2.5);
+    auto* placer = new QLineSeries;
+    const QList<QGraphicsItem*> before = chart->childItems();
+    add(placer);
+    qreal z = 0;
+    for (QGraphicsItem* item : chart->childItems()) {
+        if (!before.contains(item)) z = item->zValue();
+    }
+    auto* curve = new CurveItem(chart, placer, z, pen);
+    auto* series = new QLineSeries;
+    series->setPen(pen);
+    add(series);
+    std::vector<double> p, v;
+    for (int i = 0; i < 50; ++i) {
+        p.push_back(std::pow(10.0, -3.0 + 6.0 * i / 49));
+        v.push_back(1e-4 / p.back() + 1e-5 * i);
+    }
+    curve->Set_points(p, v);
+    auto picture = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, QRectF(0, 0, 600, 400), QRectF(0, 0, 600, 400));
+        return image;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } states[] = {
+        {"as made", [] {}},
+        {"a narrower pressure range", [&] { x->setRange(1e-2, 1e2); }},
+        {"a base of 100", [&] { x->setBase(100); }},
+        {"a wider range of values", [&] { y->setRange(1e-8, 1e4); }},
+        {"the pressure axis reversed", [&] { x->setReverse(true); }},
+    };
+    for (const auto& s : states) {
+        s.change();
+        const QImage by_curve = picture();
+        curve->setVisible(false);
+        const QImage neither = picture();
+        series->replace({curve->Points().begin(), curve->Points().end()});
+        const QImage by_series = picture();
+        series->clear();
+        curve->setVisible(true);
+        EXPECT_TRUE(by_curve == by_series) << s.what;
+        EXPECT_FALSE(by_curve == neither) << s.what << ": no curve drawn";
+    }
+}
+
+// Each curve is drawn by an item of its own, without the outline a series keeps for hit tests:
+// the same pixels as a line series of the chart holding its points, in its place among the
+// chart's items, after every change that moves a point (another range, fewer points, a smaller
+// window whose axes are labelled every other decade, a further curve, the Knudsen axis gone).
+TEST_F(PlotSizes, EachCurveDrawsThePixelsOfASeriesHoldingItsPoints) {
+    FrmPlot* p = Open_knudsen();
+    ASSERT_NE(p, nullptr);
+    QChart* chart = p->Chart_view->chart();
+    std::vector<CurveItem*> curves;
+    for (QGraphicsItem* item : chart->childItems()) {
+        if (item->type() == CurveItem::Type) curves.push_back(static_cast<CurveItem*>(item));
+    }
+    ASSERT_EQ(curves.size(), 3u);  // the mean free path, the mean free time, the frequency
+    // Beside each curve, just under it, a series of the chart on the same axes, unnamed and out
+    // of the legend, so that the chart is laid out as before.
+    std::vector<QLineSeries*> series;
+    for (CurveItem* curve : curves) {
+        const QList<QGraphicsItem*> before = chart->childItems();
+        auto* s = new QLineSeries;
+        s->setPen(static_cast<QLineSeries*>(curve->Placed_by())->pen());
+        chart->addSeries(s);
+        for (QAbstractAxis* axis : curve->Placed_by()->attachedAxes()) s->attachAxis(axis);
+        for (QLegendMarker* m : chart->legend()->markers(s)) m->setVisible(false);
+        for (QGraphicsItem* item : chart->childItems()) {
+            if (!before.contains(item)) item->stackBefore(curve);
+        }
+        series.push_back(s);
+    }
+    auto shown = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        return p->Chart_view->grab().toImage();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } states[] = {
+        {"as opened", [] {}},
+        {"another range", [&] { Type_range(*p, "1e-3", "1e3", "1000"); }},
+        {"fewer points", [&] { Type_range(*p, "1e-3", "1e3", "7"); }},
+        {"a smaller window", [&] { p->resize(p->minimumSizeHint()); }},
+        {"its own size again", [&] { p->resize(p->Default_size()); }},
+        {"the collision frequency too", [&] { p->Chk_curve[1]->click(); }},
+        {"the default range", [&] { p->Cmd_default_range_Click(); }},
+    };
+    for (const auto& s : states) {
+        s.change();
+        const QImage by_curves = shown();
+        // A series shown or hidden shows its legend entry again: it is emptied instead.
+        for (size_t i = 0; i < curves.size(); ++i) {
+            const std::vector<QPointF>& points = curves[i]->Points();
+            if (curves[i]->isVisible()) series[i]->replace({points.begin(), points.end()});
+            curves[i]->setVisible(false);
+        }
+        const QImage by_series = shown();
+        for (size_t i = 0; i < curves.size(); ++i) {
+            curves[i]->setVisible(series[i]->count() > 0);
+            series[i]->clear();
+        }
+        EXPECT_TRUE(by_curves == by_series) << s.what;
+        EXPECT_TRUE(shown() == by_curves) << s.what;
     }
 }
 
