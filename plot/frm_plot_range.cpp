@@ -67,7 +67,7 @@ bool FrmPlot::Draw_range() {
         return Refuse(-1, rejected->message.text.c_str(), rejected->message.title.c_str());
     rows_ = std::move(rows);
     pressures_.clear();
-    for (const SweepRow& row : rows_) pressures_.push_back(Pressure_text_number(row.pressure_text));
+    for (const SweepRow& row : rows_) pressures_.push_back(row.pressure);
     for (int i = 0; i < 3; ++i) drawn_range_[i] = Txt_range[i]->text();
     Draw();
     return true;

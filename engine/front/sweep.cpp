@@ -44,8 +44,8 @@ class Pressures {
 };
 
 // Every row of a sweep in order, each the one calculation at its pressure text, given to
-// `row(text, calculation)`, which answers whether to go on; the first refusal ends it. The
-// fixed boxes are read once; each row reads its pressure text into the reading.
+// `row(text, the text's double, calculation)`, which answers whether to go on; the first refusal
+// ends it. The fixed boxes are read once; each row reads its pressure text into the reading.
 template <class Row>
 std::optional<Refusal> Each_row(const GasTable& table, const CalcRequest& fixed,
                                 const SweepRange& range, Row&& row) {
@@ -55,11 +55,11 @@ std::optional<Refusal> Each_row(const GasTable& table, const CalcRequest& fixed,
     char text[kPressureTextMax];
     for (long long i = 0; i < range.count; ++i) {
         const std::string_view pressure = pressures.Text(i, text);
-        Read_box(reading, kBoxPressure, pressure,
-                 {NumberStatus::Ok, Pressure_text_value(pressure)});
+        const PressureTextValues read = Pressure_text_values(pressure);
+        Read_box(reading, kBoxPressure, pressure, {NumberStatus::Ok, read.value});
         const CalcOutcome outcome = Calculate(table, fixed, reading);
         if (!outcome.ok()) return outcome.refusal();
-        if (!row(pressure, outcome.calculation())) break;
+        if (!row(pressure, read.number, outcome.calculation())) break;
     }
     return std::nullopt;
 }
@@ -189,10 +189,8 @@ Scaled Scaled_digits(std::string_view text) {
     return r;
 }
 
-}  // namespace
-
-float Pressure_text_value(std::string_view text) {
-    const Scaled s = Scaled_digits(text);
+// The float a text of digits `s` reads as.
+float Value_of(const Scaled& s, std::string_view text) {
     static constexpr float kTen[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                        1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
     const int e = s.exponent;
@@ -201,10 +199,10 @@ float Pressure_text_value(std::string_view text) {
     return e >= 0 ? m * kTen[e] : m / kTen[-e];
 }
 
-double Pressure_text_number(std::string_view text) {
+// The double a text of digits `s` reads as.
+double Number_of(const Scaled& s, std::string_view text) {
     // Digits and powers of ten that doubles hold exactly: one correctly rounded product or
     // quotient is the double the text reads as.
-    const Scaled s = Scaled_digits(text);
     static constexpr double kTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -214,16 +212,25 @@ double Pressure_text_number(std::string_view text) {
     return e >= 0 ? m * kTen[e] : m / kTen[-e];
 }
 
+}  // namespace
+
+PressureTextValues Pressure_text_values(std::string_view text) {
+    const Scaled s = Scaled_digits(text);
+    return {Value_of(s, text), Number_of(s, text)};
+}
+
 std::optional<Refusal> Sweep(const GasTable& table, const CalcRequest& fixed,
                              const SweepRange& range,
                              const std::function<void(const SweepRow&)>& row) {
     SweepRow r;
-    return Each_row(table, fixed, range, [&](std::string_view text, const Calculation& done) {
-        r.pressure_text.assign(text);
-        r.calculation = done;
-        row(r);
-        return true;
-    });
+    return Each_row(table, fixed, range,
+                    [&](std::string_view text, double pressure, const Calculation& done) {
+                        r.pressure_text.assign(text);
+                        r.pressure = pressure;
+                        r.calculation = done;
+                        row(r);
+                        return true;
+                    });
 }
 
 std::optional<Refusal> Check_sweep(const GasTable& table, const CalcRequest& fixed,
@@ -248,8 +255,10 @@ SweepRow Densest_row(const GasTable& table, const CalcRequest& fixed, const Swee
     char text[kPressureTextMax];
     const std::string_view pressure = pressures.Text(rising ? range.count - 1 : 0, text);
     CndtReading reading = Read_cndt(fixed.input);
-    Read_box(reading, kBoxPressure, pressure, {NumberStatus::Ok, Pressure_text_value(pressure)});
-    return SweepRow{std::string(pressure), Calculate(table, fixed, reading).calculation()};
+    const PressureTextValues read = Pressure_text_values(pressure);
+    Read_box(reading, kBoxPressure, pressure, {NumberStatus::Ok, read.value});
+    return SweepRow{std::string(pressure), read.number,
+                    Calculate(table, fixed, reading).calculation()};
 }
 
 std::optional<Refusal> Sweep_csv(const GasTable& table, const CalcRequest& fixed,
@@ -258,14 +267,15 @@ std::optional<Refusal> Sweep_csv(const GasTable& table, const CalcRequest& fixed
     Csv_stream csv(out);
     Result_texts texts;
     bool header_done = false;
-    return Each_row(table, fixed, range, [&](std::string_view text, const Calculation& done) {
-        if (!header_done) csv.Line(Sweep_csv_header(fixed, done));
-        header_done = true;
-        char* end = Row_to(csv.Room(), fixed, text, done, texts);
-        *end++ = '\n';
-        csv.Done(end);
-        return csv.Ok();
-    });
+    return Each_row(table, fixed, range,
+                    [&](std::string_view text, double, const Calculation& done) {
+                        if (!header_done) csv.Line(Sweep_csv_header(fixed, done));
+                        header_done = true;
+                        char* end = Row_to(csv.Room(), fixed, text, done, texts);
+                        *end++ = '\n';
+                        csv.Done(end);
+                        return csv.Ok();
+                    });
 }
 
 std::string Sweep_csv_pressure_caption(const CalcRequest& request) {

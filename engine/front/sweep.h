@@ -16,6 +16,7 @@ namespace velmora {
 
 struct SweepRow {
     std::string pressure_text;  // the row's pressure as the CSV prints it (Pressure_text_to)
+    double pressure = 0.0;      // the double that text reads as (Pressure_text_values)
     Calculation calculation;
 };
 
@@ -33,13 +34,16 @@ std::optional<Refusal> Sweep(const GasTable& table, const CalcRequest& fixed,
 inline constexpr int kPressureTextMax = 16;
 char* Pressure_text_to(char* out, double pressure);
 
-// The value of a row's pressure text, exactly as Parse_float reads it, without reading it when
-// it needs not: the text has at most six significant digits m and a decimal exponent e, and
-// for |e| <= 10 both m (< 2^24) and 10^|e| (5^10 < 2^24) are floats exactly, so that one float
-// multiplication or division rounds m * 10^e correctly, as reading the text does.
-float Pressure_text_value(std::string_view pressure_text);
-// The same text as the double it reads as (what Parse_double gives), without a general parse.
-double Pressure_text_number(std::string_view pressure_text);
+// The values of a row's pressure text, exactly as Parse_float and Parse_double read it, from one
+// reading of its digits rather than a general parse: the text has at most six significant digits
+// m and a decimal exponent e, and for |e| <= 10 both m (< 2^24) and 10^|e| (5^10 < 2^24) are
+// floats exactly, so that one float multiplication or division rounds m * 10^e correctly, as
+// reading the text does (and doubles hold m and 10^|e| exactly for |e| <= 22).
+struct PressureTextValues {
+    float value = 0.0f;   // what the calculation reads
+    double number = 0.0;  // where the plot places the row
+};
+PressureTextValues Pressure_text_values(std::string_view pressure_text);
 
 // What a sweep would be refused for, before any row is written: the range (box -1), then the
 // refusal of its first row or of its last one (a pressure past the unit's range, the other

@@ -80,7 +80,7 @@ TEST(Calculate, NamesTheFirstRejectedBoxAndItsMessage) {
     EXPECT_FALSE(Calculate(Table(), Request("", "300")).converted().has_value());
 }
 
-TEST(Sweep, EveryRowIsTheCalculationAtItsPressureText) {
+TEST(Sweep, EveryRowIsTheCalculationAtItsPressureTextAndHoldsItsValue) {
     const CalcRequest fixed = Request("", "300", "0.01");
     std::vector<SweepRow> rows;
     const auto rejected =
@@ -95,7 +95,8 @@ TEST(Sweep, EveryRowIsTheCalculationAtItsPressureText) {
         const CalcOutcome o = Calculate(Table(), one);
         ASSERT_TRUE(o.ok());
         EXPECT_EQ(Sweep_csv_row(fixed, r),
-                  Sweep_csv_row(fixed, {r.pressure_text, o.calculation()}));
+                  Sweep_csv_row(fixed, {r.pressure_text, r.pressure, o.calculation()}));
+        EXPECT_EQ(r.pressure, Parse_double(r.pressure_text).value) << r.pressure_text;
     }
     EXPECT_EQ(Sweep_csv_header(fixed, rows[0].calculation),
               "圧力(Torr),平均自由行程(m),平均自由時間(s),平均分子速度(m/s),衝突周波数(1/s),"
@@ -263,13 +264,13 @@ TEST(Sweep, PressureValueIsWhatItsTextReadsAs) {
         char text[kPressureTextMax];
         const std::string_view t(text, static_cast<size_t>(Pressure_text_to(text, v) - text));
         const float expected = Parse_float(t).value;
-        EXPECT_EQ(Pressure_text_value(t), expected) << t;
-        EXPECT_EQ(Pressure_text_number(t), Parse_double(t).value) << t;
+        EXPECT_EQ(Pressure_text_values(t).value, expected) << t;
+        EXPECT_EQ(Pressure_text_values(t).number, Parse_double(t).value) << t;
     }
     // Texts whose six digits are a float's halfway point exactly: 2^24 + 1 and its neighbours.
     for (const char* t : {"1.67772e+07", "16777.3", "0.167772", "8.38861e+06", "1.00000e-10"}) {
-        EXPECT_EQ(Pressure_text_value(t), Parse_float(t).value) << t;
-        EXPECT_EQ(Pressure_text_number(t), Parse_double(t).value) << t;
+        EXPECT_EQ(Pressure_text_values(t).value, Parse_float(t).value) << t;
+        EXPECT_EQ(Pressure_text_values(t).number, Parse_double(t).value) << t;
     }
 }
 
