@@ -59,6 +59,31 @@ std::optional<Phys> Png_phys(const QByteArray& png) {
 class PlotSizes : public Plot {
   protected:
     FrmPlot* Open_knudsen() { return Plot::Open(Start_calculated(kKnudsenTorr)); }
+
+    // The chart's pixels once the layouts and repaints asked for are done.
+    static QImage Shown(FrmPlot* p) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        return p->Chart_view->grab().toImage();
+    }
+    // What moves or makes lines and points, one after the other from the window as opened:
+    // another range, fewer points over it, a smaller window (whose axes are labelled every
+    // other decade) and its own size again, a further curve with its axis, the default range.
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    std::vector<Change> Changes(FrmPlot* p) {
+        return {
+            {"as opened", [] {}},
+            {"another range", [this, p] { Type_range(*p, "1e-3", "1e3", "1000"); }},
+            {"fewer points over it", [this, p] { Type_range(*p, "1e-3", "1e3", "7"); }},
+            {"a smaller window", [p] { p->resize(p->minimumSizeHint()); }},
+            {"its own size again", [p] { p->resize(p->Default_size()); }},
+            {"the mean free time's curve and axis", [p] { p->Chk_curve[0]->click(); }},
+            {"the default range", [p] { p->Cmd_default_range_Click(); }},
+        };
+    }
 };
 
 TEST(PictureFormat, TheSuffixNamesTheFormatInAnyCase) {
@@ -363,8 +388,7 @@ TEST_F(PlotSizes, TheWindowsLinesAreCosmeticOnlyWhereTheyDrawTheSamePixels) {
 }
 
 // At scale factor 1 the window paints the plot area's background and grid as one picture: the
-// same pixels as the chart's own items, after every change that moves or makes lines (another
-// range, fewer points, a smaller window, a further axis, the Knudsen axis gone).
+// same pixels as the chart's own items, after every change that moves or makes lines.
 TEST_F(PlotSizes, TheGridPictureHoldsThePixelsOfTheChartsOwnItems) {
     FrmPlot* p = Open_knudsen();
     ASSERT_NE(p, nullptr);
@@ -374,32 +398,15 @@ TEST_F(PlotSizes, TheGridPictureHoldsThePixelsOfTheChartsOwnItems) {
         if (item->type() == GridPicture::Type) grid = static_cast<GridPicture*>(item);
     }
     ASSERT_NE(grid, nullptr);
-    auto shown = [&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-        return p->Chart_view->grab().toImage();
-    };
-    const struct {
-        const char* what;
-        std::function<void()> change;
-    } states[] = {
-        {"as opened", [] {}},
-        {"another range", [&] { Type_range(*p, "1e-3", "1e3", "1000"); }},
-        {"fewer points over it", [&] { Type_range(*p, "1e-3", "1e3", "7"); }},
-        {"a smaller window", [&] { p->resize(p->minimumSizeHint()); }},
-        {"its own size again", [&] { p->resize(p->Default_size()); }},
-        {"the mean free time's axis", [&] { p->Chk_curve[0]->click(); }},
-        {"the default range", [&] { p->Cmd_default_range_Click(); }},
-    };
-    for (const auto& s : states) {
+    for (const Change& s : Changes(p)) {
         s.change();
-        const QImage picture = shown();
+        const QImage picture = Shown(p);
         EXPECT_TRUE(grid->On()) << s.what;
         grid->Set_on(false);
-        const QImage items = shown();
+        const QImage items = Shown(p);
         grid->Set_on(true);
         EXPECT_TRUE(picture == items) << s.what;
-        EXPECT_TRUE(shown() == picture) << s.what;
+        EXPECT_TRUE(Shown(p) == picture) << s.what;
     }
 }
 
@@ -478,8 +485,7 @@ TEST(Curve, FollowsWhatIsSetOnItsAxes) {
 
 // Each curve is drawn by an item of its own, without the outline a series keeps for hit tests:
 // the same pixels as a line series of the chart holding its points, in its place among the
-// chart's items, after every change that moves a point (another range, fewer points, a smaller
-// window whose axes are labelled every other decade, a further curve, the Knudsen axis gone).
+// chart's items, after every change that moves a point.
 TEST_F(PlotSizes, EachCurveDrawsThePixelsOfASeriesHoldingItsPoints) {
     FrmPlot* p = Open_knudsen();
     ASSERT_NE(p, nullptr);
@@ -504,39 +510,22 @@ TEST_F(PlotSizes, EachCurveDrawsThePixelsOfASeriesHoldingItsPoints) {
         }
         series.push_back(s);
     }
-    auto shown = [&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-        return p->Chart_view->grab().toImage();
-    };
-    const struct {
-        const char* what;
-        std::function<void()> change;
-    } states[] = {
-        {"as opened", [] {}},
-        {"another range", [&] { Type_range(*p, "1e-3", "1e3", "1000"); }},
-        {"fewer points", [&] { Type_range(*p, "1e-3", "1e3", "7"); }},
-        {"a smaller window", [&] { p->resize(p->minimumSizeHint()); }},
-        {"its own size again", [&] { p->resize(p->Default_size()); }},
-        {"the collision frequency too", [&] { p->Chk_curve[1]->click(); }},
-        {"the default range", [&] { p->Cmd_default_range_Click(); }},
-    };
-    for (const auto& s : states) {
+    for (const Change& s : Changes(p)) {
         s.change();
-        const QImage by_curves = shown();
+        const QImage by_curves = Shown(p);
         // A series shown or hidden shows its legend entry again: it is emptied instead.
         for (size_t i = 0; i < curves.size(); ++i) {
             const std::vector<QPointF>& points = curves[i]->Points();
             if (curves[i]->isVisible()) series[i]->replace({points.begin(), points.end()});
             curves[i]->setVisible(false);
         }
-        const QImage by_series = shown();
+        const QImage by_series = Shown(p);
         for (size_t i = 0; i < curves.size(); ++i) {
             curves[i]->setVisible(series[i]->count() > 0);
             series[i]->clear();
         }
         EXPECT_TRUE(by_curves == by_series) << s.what;
-        EXPECT_TRUE(shown() == by_curves) << s.what;
+        EXPECT_TRUE(Shown(p) == by_curves) << s.what;
     }
 }
 
