@@ -39,7 +39,8 @@ class CurveItem : public QGraphicsObject {
   private:
     // Over the plot area as it now stands; the points are placed anew when next painted.
     void Follow_plot_area();
-    // The points are placed anew when next painted (an axis or the plot area changed).
+    // The points are placed anew when next painted: they are new, or an axis or the plot area
+    // changed.
     void Replace();
     void Place_points();
 

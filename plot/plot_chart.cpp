@@ -327,6 +327,7 @@ void PlotChart::Show(const PlotContent& c) {
                                       QLatin1Char(' ') + c.unit);
         mark_labels_[i]->setData(0, p);
         mark_labels_[i]->setData(1, y_lo);
+        marks_on_[i] = on;
         mark_labels_[i]->setVisible(on);
     }
 
@@ -430,12 +431,17 @@ void PlotChart::Place_texts() {
         if (fits)
             band.label->setPos((left + right) / 2 - box.width() / 2, area.top() - box.height() - 1);
     }
-    for (QGraphicsSimpleTextItem* label : mark_labels_) {
-        if (!label->isVisible()) continue;
+    for (size_t i = 0; i < mark_labels_.size(); ++i) {
+        QGraphicsSimpleTextItem* label = mark_labels_[i];
+        if (!marks_on_[i]) continue;
         const QPointF at = chart_->mapToPosition(
             QPointF(label->data(0).toDouble(), label->data(1).toDouble()), path_);
-        // Turned a quarter left: it rises from its origin, its height to the right.
-        label->setPos(at.x() + 2, at.y() - 6);
+        // Turned a quarter left: it rises from its origin, its height to the right. One that
+        // would rise out of the plot area, over the band labels and the title, is not drawn: the
+        // line under the chart gives the same pressure.
+        const bool fits = label->boundingRect().width() + 6 <= at.y() - area.top();
+        label->setVisible(fits);
+        if (fits) label->setPos(at.x() + 2, at.y() - 6);
     }
 }
 

@@ -69,6 +69,10 @@ class PlotChart {
     // The band labels drawn in the strip (a label too wide for its band is left to the band's
     // tool tip), by band: continuum, slip, transition, free molecular, the model's edge.
     std::array<const QGraphicsSimpleTextItem*, 5> Band_labels() const;
+    // The boundary pressures' labels, along their marks, by boundary.
+    std::array<const QGraphicsSimpleTextItem*, 3> Mark_labels() const {
+        return {mark_labels_[0], mark_labels_[1], mark_labels_[2]};
+    }
     const QGraphicsSimpleTextItem* Title() const { return title_; }
 
   private:
@@ -96,6 +100,7 @@ class PlotChart {
     std::array<Band, 5> bands_;  // the four regimes, then the model's edge
     std::array<QLineSeries*, 3> marks_{};
     std::array<QGraphicsSimpleTextItem*, 3> mark_labels_{};
+    std::array<bool, 3> marks_on_{};  // a mark on the range: its label is drawn where it fits
     // The curves' series hold no points: each places its curve and keeps its legend entry.
     QLineSeries* path_ = nullptr;
     QLineSeries* kn_ = nullptr;  // its legend entry only: it reads the path on the Knudsen axis

@@ -262,6 +262,33 @@ TEST_F(PlotPicture, BandLabelsStayOverTheirBandsAboveThePlot) {
     EXPECT_EQ(check("with a sliver of a band"), 1);
 }
 
+// A boundary's pressure stands along its mark, inside the plot area; where the plot area is too
+// low for it, it is not drawn (the line under the chart gives the pressure), and it comes back
+// with the room.
+TEST_F(PlotPicture, MarkLabelsStayInsideThePlotArea) {
+    FrmPlot* p = Open(kKnudsenTorr);
+    ASSERT_NE(p, nullptr);
+    QChart* chart = p->Chart_view->chart();
+    auto shown = [&](const char* when) {
+        QCoreApplication::processEvents();
+        const QRectF area = chart->plotArea();
+        int n = 0;
+        for (const QGraphicsSimpleTextItem* label : p->Drawing().Mark_labels()) {
+            if (!label->isVisible()) continue;
+            ++n;
+            const QRectF box = label->sceneBoundingRect();
+            EXPECT_GE(box.top(), area.top()) << when;
+            EXPECT_LE(box.bottom(), area.bottom()) << when;
+        }
+        return n;
+    };
+    EXPECT_EQ(shown("at the opening size"), 3);
+    p->resize(p->minimumSizeHint());
+    EXPECT_EQ(shown("at the smallest size"), 0);
+    p->resize(p->Default_size());
+    EXPECT_EQ(shown("at its own size again"), 3);
+}
+
 // A band names its regime in a tool tip under the pointer, its word drawn or not.
 TEST_F(PlotPicture, ABandNamesItsRegimeUnderThePointer) {
     FrmPlot* p = Open(kKnudsenTorr);
