@@ -17,6 +17,58 @@ namespace velmora {
 
 namespace {
 
+// The digits of a pressure text as an integer and the power of ten it is scaled by.
+struct Scaled {
+    std::uint64_t digits = 0;
+    int exponent = 0;
+};
+
+Scaled Scaled_digits(std::string_view text) {
+    Scaled r;
+    int fraction_digits = 0;
+    bool point = false;
+    size_t i = 0;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        r.digits = r.digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        fraction_digits += point;
+    }
+    int exponent = 0;
+    if (i < text.size()) {  // "e+06", "e-05"
+        const bool negative = text[i + 1] == '-';
+        for (i += 2; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
+        if (negative) exponent = -exponent;
+    }
+    r.exponent = exponent - fraction_digits;
+    return r;
+}
+
+// The float a text of digits `s` reads as.
+float Value_of(const Scaled& s, std::string_view text) {
+    static constexpr float kTen[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const int e = s.exponent;
+    if (e < -10 || e > 10 || s.digits >= (1u << 24)) return Parse_float(text).value;
+    const auto m = static_cast<float>(s.digits);
+    return e >= 0 ? m * kTen[e] : m / kTen[-e];
+}
+
+// The double a text of digits `s` reads as.
+double Number_of(const Scaled& s, std::string_view text) {
+    // Digits and powers of ten that doubles hold exactly: one correctly rounded product or
+    // quotient is the double the text reads as.
+    static constexpr double kTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int e = s.exponent;
+    if (e < -22 || e > 22 || s.digits >= (std::uint64_t{1} << 53)) return Parse_double(text).value;
+    const auto m = static_cast<double>(s.digits);
+    return e >= 0 ? m * kTen[e] : m / kTen[-e];
+}
+
 std::string Bare(const char* caption) { return std::string(caption::Cut_last(caption)); }
 
 std::string Column(const char* caption, const char* unit) {
@@ -44,8 +96,9 @@ class Pressures {
 };
 
 // Every row of a sweep in order, each the one calculation at its pressure text, given to
-// `row(text, the text's double, calculation)`, which answers whether to go on; the first refusal
-// ends it. The fixed boxes are read once; each row reads its pressure text into the reading.
+// `row(text, the text's digits, calculation)`, which answers whether to go on; the first refusal
+// ends it. The fixed boxes are read once; each row reads its pressure text into the reading, by
+// its digits, which a row that wants the text's double reads that from.
 template <class Row>
 std::optional<Refusal> Each_row(const GasTable& table, const CalcRequest& fixed,
                                 const SweepRange& range, Row&& row) {
@@ -55,11 +108,11 @@ std::optional<Refusal> Each_row(const GasTable& table, const CalcRequest& fixed,
     char text[kPressureTextMax];
     for (long long i = 0; i < range.count; ++i) {
         const std::string_view pressure = pressures.Text(i, text);
-        const PressureTextValues read = Pressure_text_values(pressure);
-        Read_box(reading, kBoxPressure, pressure, {NumberStatus::Ok, read.value});
+        const Scaled digits = Scaled_digits(pressure);
+        Read_box(reading, kBoxPressure, pressure, {NumberStatus::Ok, Value_of(digits, pressure)});
         const CalcOutcome outcome = Calculate(table, fixed, reading);
         if (!outcome.ok()) return outcome.refusal();
-        if (!row(pressure, read.number, outcome.calculation())) break;
+        if (!row(pressure, digits, outcome.calculation())) break;
     }
     return std::nullopt;
 }
@@ -158,62 +211,6 @@ char* Pressure_text_to(char* out, double pressure) {
     return std::to_chars(out, out + kPressureTextMax, pressure, std::chars_format::general, 6).ptr;
 }
 
-namespace {
-
-// The digits of a pressure text as an integer and the power of ten it is scaled by.
-struct Scaled {
-    std::uint64_t digits = 0;
-    int exponent = 0;
-};
-
-Scaled Scaled_digits(std::string_view text) {
-    Scaled r;
-    int fraction_digits = 0;
-    bool point = false;
-    size_t i = 0;
-    for (; i < text.size() && text[i] != 'e'; ++i) {
-        if (text[i] == '.') {
-            point = true;
-            continue;
-        }
-        r.digits = r.digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        fraction_digits += point;
-    }
-    int exponent = 0;
-    if (i < text.size()) {  // "e+06", "e-05"
-        const bool negative = text[i + 1] == '-';
-        for (i += 2; i < text.size(); ++i) exponent = exponent * 10 + (text[i] - '0');
-        if (negative) exponent = -exponent;
-    }
-    r.exponent = exponent - fraction_digits;
-    return r;
-}
-
-// The float a text of digits `s` reads as.
-float Value_of(const Scaled& s, std::string_view text) {
-    static constexpr float kTen[11] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    const int e = s.exponent;
-    if (e < -10 || e > 10 || s.digits >= (1u << 24)) return Parse_float(text).value;
-    const auto m = static_cast<float>(s.digits);
-    return e >= 0 ? m * kTen[e] : m / kTen[-e];
-}
-
-// The double a text of digits `s` reads as.
-double Number_of(const Scaled& s, std::string_view text) {
-    // Digits and powers of ten that doubles hold exactly: one correctly rounded product or
-    // quotient is the double the text reads as.
-    static constexpr double kTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const int e = s.exponent;
-    if (e < -22 || e > 22 || s.digits >= (std::uint64_t{1} << 53)) return Parse_double(text).value;
-    const auto m = static_cast<double>(s.digits);
-    return e >= 0 ? m * kTen[e] : m / kTen[-e];
-}
-
-}  // namespace
-
 PressureTextValues Pressure_text_values(std::string_view text) {
     const Scaled s = Scaled_digits(text);
     return {Value_of(s, text), Number_of(s, text)};
@@ -224,9 +221,9 @@ std::optional<Refusal> Sweep(const GasTable& table, const CalcRequest& fixed,
                              const std::function<void(const SweepRow&)>& row) {
     SweepRow r;
     return Each_row(table, fixed, range,
-                    [&](std::string_view text, double pressure, const Calculation& done) {
+                    [&](std::string_view text, const Scaled& digits, const Calculation& done) {
                         r.pressure_text.assign(text);
-                        r.pressure = pressure;
+                        r.pressure = Number_of(digits, text);
                         r.calculation = done;
                         row(r);
                         return true;
@@ -268,7 +265,7 @@ std::optional<Refusal> Sweep_csv(const GasTable& table, const CalcRequest& fixed
     Result_texts texts;
     bool header_done = false;
     return Each_row(table, fixed, range,
-                    [&](std::string_view text, double, const Calculation& done) {
+                    [&](std::string_view text, const Scaled&, const Calculation& done) {
                         if (!header_done) csv.Line(Sweep_csv_header(fixed, done));
                         header_done = true;
                         char* end = Row_to(csv.Room(), fixed, text, done, texts);
